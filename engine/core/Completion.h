@@ -48,7 +48,7 @@ public:
     bool await_ready() const noexcept { return state->value.has_value(); }
     template <typename P>
     void await_suspend(std::coroutine_handle<P> frame) {
-        Detail::Wait wait{{}, [this](TaskRoot& root) {
+        Detail::Wait wait{[this](TaskRoot& root) {
                               root.phase = WaitPhase::Early;
                               root.subject = state->subject;
                               root.hasSubject = state->hasSubject;

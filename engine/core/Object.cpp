@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-std::string Object::Describe() const { return typeid(*this).name(); }
+std::string Object::Label() const { return typeid(*this).name(); }
 
 namespace Detail {
 

@@ -23,7 +23,7 @@ public:
     /// True once the engine has destroyed the object; its memory may still be held by a running call.
     bool IsDestroyed() const { return destroyed; }
     /// A name for log lines: a scene object's path, or the type's name.
-    virtual std::string Describe() const;
+    virtual std::string Label() const;
 
 protected:
     Object() = default;

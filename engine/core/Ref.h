@@ -26,7 +26,7 @@ public:
     /// From a live object, typically `this`; the object must already be owned by a shared_ptr.
     Ref(T* object) {
         if (object) {
-            std::shared_ptr<Object> owner = static_cast<const Object*>(object)->weak_from_this().lock();
+            std::shared_ptr<const Object> owner = static_cast<const Object*>(object)->weak_from_this().lock();
             if (!owner) {
                 Detail::ThrowUnowned();
             }

@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-Detail::Wait Make(std::function<void(TaskRoot&)> configure) { return Detail::Wait{{}, std::move(configure)}; }
+Detail::Wait Make(std::function<void(TaskRoot&)> configure) { return Detail::Wait{std::move(configure)}; }
 
 std::string Reason(const std::exception_ptr& error) {
     try {
