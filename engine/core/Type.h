@@ -66,10 +66,13 @@ struct TypeInfo {
     /// Converts a pointer to this type into a pointer to the base.
     void* (*toBase)(void*) = nullptr;
     std::function<std::shared_ptr<Object>()> create;
+    /// Converts an Object of this type to the pointer that its fields expect.
+    void* (*fromObject)(Object*) = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
     bool IsA(const TypeInfo& other) const;
+    void* Adjust(Object& object) const { return fromObject ? fromObject(&object) : &object; }
     /// Fields of the base first, each with the pointer adjusted to the type that declared it.
     void ForEachField(void* owner, const std::function<void(const FieldInfo&, void*)>& visit) const;
     /// The field, searching the bases, with `owner` adjusted for it.

@@ -78,6 +78,9 @@ const TypeInfo& TypeRegistry::Register(std::string name) {
     auto info = std::make_shared<TypeInfo>();
     info->name = name;
     info->type = typeid(T);
+    if constexpr (std::is_base_of_v<Object, T>) {
+        info->fromObject = [](Object* object) -> void* { return static_cast<T*>(object); };
+    }
     if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info->create = [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
     }

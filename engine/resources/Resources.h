@@ -88,13 +88,11 @@ public:
     void RunInBackground(std::function<void()> work, std::function<void()> done);
 
 private:
-    struct Pending;
     std::shared_ptr<Asset> Cached(std::type_index type, const std::string& path) const;
 
     std::vector<std::unique_ptr<Pack>> packs;
     std::unordered_map<std::type_index, AssetLoader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
-    std::vector<std::shared_ptr<Pending>> pending;
     std::unique_ptr<Worker> worker;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -193,9 +194,14 @@ Ref<Component> SceneObject::AddComponent(const std::shared_ptr<const TypeInfo>& 
 
 void SceneObject::Attach(const std::shared_ptr<Component>& component, std::shared_ptr<const TypeInfo> type) {
     component->owner = std::static_pointer_cast<SceneObject>(shared_from_this());
-    if (type) {
-        component->type = std::move(type);
+    if (!type) {
+        // Added by C++ type: its description, when it has one, serves copies and calls by name.
+        if (Application* application = Application::Current()) {
+            const Component& added = *component;
+            type = application->Types().Find(std::type_index(typeid(added)));
+        }
     }
+    component->type = std::move(type);
     components.push_back(component);
     if (activeInHierarchy) {
         auto owner = scene.lock();

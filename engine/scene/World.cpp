@@ -120,6 +120,30 @@ void World::Place(const std::shared_ptr<SceneObject>& object, const Ref<SceneObj
     }
 }
 
+void World::AddRoots(const Ref<Scene>& scene, const std::vector<std::shared_ptr<SceneObject>>& roots) {
+    auto target = scene.Pin();
+    if (!target) {
+        return;
+    }
+    for (const auto& root : roots) {
+        std::vector<SceneObject*> stack{root.get()};
+        while (!stack.empty()) {
+            SceneObject* each = stack.back();
+            stack.pop_back();
+            each->scene = target;
+            for (auto& child : each->children) {
+                stack.push_back(child.get());
+            }
+        }
+        target->roots.push_back(root);
+    }
+    for (const auto& root : roots) {
+        if (target->loaded && root->activeSelf && !root->IsDestroyed() && root->parent.expired()) {
+            Activate(*root);
+        }
+    }
+}
+
 void World::Wake(Component& component) {
     if (component.awoken || component.IsDestroyed()) {
         return;

@@ -45,6 +45,9 @@ public:
     /// as its flags say.
     void Place(const std::shared_ptr<SceneObject>& object, const Ref<SceneObject>& parent, const Ref<Scene>& scene);
 
+    /// Adds roots to a scene, all of them first, then activates them in order.
+    void AddRoots(const Ref<Scene>& scene, const std::vector<std::shared_ptr<SceneObject>>& roots);
+
     /// Destroys at the end of the frame in which `delay` seconds of game time have passed; the earliest asked wins.
     void Destroy(const Ref<SceneObject>& object, float delay = 0);
     void Destroy(const Ref<Component>& component, float delay = 0);

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+
+class Resources;
+class TypeRegistry;
+
+/// Describes the engine's own object and component types, so scene files can name them.
+void RegisterSceneTypes(TypeRegistry& types);
+/// Lets the pack load templates (object trees kept out of scenes).
+void RegisterTemplateLoader(Resources& resources, const TypeRegistry& types);
+
+} // namespace Engine
