@@ -260,6 +260,7 @@ void World::RunStep(int step) {
             if (!component || !component->live || !component->started) {
                 continue;
             }
+            auto owner = component->owner.lock();
             Guard(*component, step == 0 ? "Update" : step == 1 ? "LateUpdate" : "FixedUpdate", [&] {
                 if (step == 0) component->Update();
                 else if (step == 1) component->LateUpdate();
@@ -289,6 +290,7 @@ void World::RunStarts() {
             continue;
         }
         component->started = true;
+        auto owner = component->owner.lock();
         Guard(*component, "Start", [&] { component->Start(); });
     }
     // A component that was switched off before its start waits for its next enable.
@@ -330,6 +332,9 @@ void World::Destroy(const Ref<Component>& component, float delay) {
 }
 
 void World::RunDestroys() {
+    auto buried = std::move(graveyard);
+    graveyard.clear();
+    buried.clear();
     // Destroy hooks may ask for more destruction; those wait for the next frame's end unless already due.
     auto queue = std::move(destroyQueue);
     destroyQueue.clear();
@@ -399,6 +404,7 @@ void World::DestroyNow(SceneObject& object) {
     Deactivate(object);
     CallDestroyHooks(object);
     MarkDestroyed(object);
+    graveyard.push_back(pin);
     if (auto above = object.parent.lock()) {
         std::erase(above->children, pin);
     } else if (auto scene = object.scene.lock()) {
@@ -421,6 +427,7 @@ void World::DestroyComponentNow(Component& component) {
     }
     component.MarkDestroyed();
     component.Stopped();
+    graveyard.push_back(pin);
     if (auto owner = component.owner.lock()) {
         std::erase(owner->components, pin);
     }
@@ -452,6 +459,7 @@ void World::UnloadScene(const Ref<Scene>& scene) {
     }
     for (auto& root : roots) {
         MarkDestroyed(*root);
+        graveyard.push_back(root);
     }
     pinned->loaded = false;
     pinned->roots.clear();
@@ -476,6 +484,7 @@ void World::Clear() {
     scenes.clear();
     startQueue.clear();
     destroyQueue.clear();
+    graveyard.clear();
     for (auto& list : steps) {
         list.clear();
     }

@@ -92,6 +92,8 @@ private:
     std::vector<std::weak_ptr<Component>> steps[3];
     bool stepping[3] = {false, false, false};
     std::vector<std::weak_ptr<Object>> destroyQueue;
+    /// Destroyed objects stay in memory until the next frame's destruction step, past every call running on them.
+    std::vector<std::shared_ptr<Object>> graveyard;
 };
 
 template <typename F>
