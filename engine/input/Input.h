@@ -1,0 +1,60 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Keys by name, as the platform layer and the driver report them: "escape", "return", "space", "a", "left"...
+using Key = std::string;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int id = 0;
+    glm::vec2 position{0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+/// The polled state of keys, buttons, the pointer and touches. The platform layer (or the driver) feeds it events;
+/// scripts ask what went down or up this frame. Keys don't repeat; escape is the back key.
+class Input {
+public:
+    // Fed by the platform, in screen coordinates of the design size (origin lower left, y up).
+    void KeyDown(std::string_view key);
+    void KeyUp(std::string_view key);
+    void ButtonDown(int button, glm::vec2 position);
+    void ButtonUp(int button, glm::vec2 position);
+    void PointerMoved(glm::vec2 position);
+    void TextEntered(std::string_view text);
+
+    /// Forgets this frame's edges: called by the application before the platform's events of a frame.
+    void BeginFrame();
+    /// A touch's "began" lasts exactly one physics step.
+    void AfterFixedStep();
+
+    bool GetKey(std::string_view key) const { return held.count(std::string(key)) > 0; }
+    bool GetKeyDown(std::string_view key) const { return downs.count(std::string(key)) > 0; }
+    bool GetKeyUp(std::string_view key) const { return ups.count(std::string(key)) > 0; }
+    bool GetMouseButton(int button) const { return button >= 0 && button < 3 && buttons[button]; }
+    bool GetMouseButtonDown(int button) const { return button >= 0 && button < 3 && buttonDowns[button]; }
+    bool GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && buttonUps[button]; }
+    bool BackPressed() const { return GetKeyDown("escape"); }
+    glm::vec2 MousePosition() const { return pointer; }
+    const std::vector<Touch>& Touches() const { return touches; }
+    /// Text typed this frame, in UTF-8.
+    const std::string& TypedText() const { return typed; }
+
+private:
+    std::set<std::string, std::less<>> held, downs, ups;
+    bool buttons[3]{}, buttonDowns[3]{}, buttonUps[3]{};
+    glm::vec2 pointer{0};
+    std::vector<Touch> touches;
+    std::string typed;
+};
+
+} // namespace Engine
