@@ -67,6 +67,12 @@ std::string Run::Open() {
         scenes.Step();
     });
     app->AddFrameStep(FramePhase::Fixed, [&input] { input.AfterFixedStep(); });
+    app->onShutdown += [this] { SavePreferences(); };
+    app->onPause += [this](bool paused) {
+        if (paused) {
+            SavePreferences();
+        }
+    };
 
     if (!scenes.Exists(options.scene)) {
         app.reset();
@@ -105,7 +111,6 @@ void Run::Close() {
     }
     closed = true;
     app->Shutdown();
-    SavePreferences();
     app.reset();
     dataFolder.reset();
 }

@@ -66,6 +66,18 @@ void Application::Frame(float seconds) {
     scheduler.Step(WaitPhase::EndOfFrame);
 }
 
+void Application::NotifyPause(bool value) {
+    if (paused == value) {
+        return;
+    }
+    paused = value;
+    onPause(value);
+}
+
+void Application::NotifyFocus(bool focused) { onFocus(focused); }
+
+void Application::NotifyLowMemory() { onLowMemory(); }
+
 void Application::Shutdown() {
     if (shutDown) {
         return;
@@ -73,6 +85,11 @@ void Application::Shutdown() {
     shutDown = true;
     world->Clear();
     scheduler.Clear();
+    try {
+        onShutdown();
+    } catch (const std::exception& error) {
+        Log::Error("at the end of the run: {}", error.what());
+    }
     for (auto& phase : phases) {
         phase.clear();
     }

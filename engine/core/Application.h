@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TaskScheduler.h"
@@ -55,6 +56,17 @@ public:
     void Frame(float seconds);
     int64_t FrameCount() const { return time.FrameCount(); }
 
+    /// Notices from the platform, which tests and the driver may also inject.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    void NotifyLowMemory();
+    bool Paused() const { return paused; }
+    Chain<bool> onPause;
+    Chain<bool> onFocus;
+    Chain<> onLowMemory;
+    /// At the end of a run, after the scenes have unloaded and before the services end.
+    Chain<> onShutdown;
+
     /// Quit is a request: the frame goes on, and the run ends after it.
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -103,6 +115,7 @@ private:
     std::vector<std::function<void()>> phases[static_cast<int>(FramePhase::Count)];
     std::vector<ServiceEntry> services;
     bool quitRequested = false;
+    bool paused = false;
     bool shutDown = false;
 };
 

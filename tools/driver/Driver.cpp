@@ -1,0 +1,315 @@
+#include "Driver.h"
+
+#include "app/Run.h"
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace Quarrow {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float step = 1.0f / 60;
+constexpr double defaultLimit = 10;
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// The first active object whose path ends with `name`, or null.
+Ref<SceneObject> FindByTail(World& world, const std::string& name, bool activeOnly) {
+    std::vector<Ref<SceneObject>> stack;
+    for (auto& scene : world.Scenes()) {
+        for (auto& root : scene->Roots()) {
+            stack.push_back(root);
+        }
+    }
+    while (!stack.empty()) {
+        Ref<SceneObject> object = stack.back();
+        stack.pop_back();
+        if (!object) {
+            continue;
+        }
+        const std::string path = object->Path();
+        if ((path == name || path.ends_with("/" + name)) && (!activeOnly || object->ActiveInHierarchy())) {
+            return object;
+        }
+        for (auto& child : object->Children()) {
+            stack.push_back(child);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Driver::Driver(Options given, uint64_t seed) : options(std::move(given)), seed(seed) {}
+
+Driver::~Driver() = default;
+
+bool Driver::Start() {
+    run = std::make_unique<Run>(options);
+    if (std::string error = run->Open(); !error.empty()) {
+        failure = error;
+        run.reset();
+        return false;
+    }
+    run->App().GetRandom().Seed(seed);
+    run->App().GetLogger().AddListener([this](LogLevel level, std::string_view text) {
+        logLines.emplace_back(text);
+        if (level != LogLevel::Error) {
+            return;
+        }
+        for (const auto& allowance : allowed) {
+            if (text.find(allowance) != std::string_view::npos) {
+                return;
+            }
+        }
+        unexpectedErrors.emplace_back(text);
+    });
+    return true;
+}
+
+void Driver::Frame() { run->Frame(step); }
+
+int Driver::ExecuteText(const std::string& text) {
+    std::istringstream in(text);
+    return Execute(in, "(script)");
+}
+
+int Driver::Execute(std::istream& script, const std::string& name) {
+    if (!Start()) {
+        return 1;
+    }
+    const bool passed = RunLines(script, name, 0);
+    if (run) {
+        run->Close();
+    }
+    return passed ? 0 : 1;
+}
+
+bool Driver::RunLines(std::istream& script, const std::string& name, int depth) {
+    if (depth > 8) {
+        failure = name + ": includes nest too deeply";
+        return false;
+    }
+    int number = 0;
+    for (std::string text; std::getline(script, text);) {
+        ++number;
+        if (size_t hash = text.find('#'); hash != std::string::npos) {
+            text.erase(hash);
+        }
+        Line line{name, number, Split(text), text};
+        if (line.words.empty()) {
+            continue;
+        }
+        if (line.words[0] == "include") {
+            if (line.words.size() != 2) {
+                return Fail(line, "include wants one file");
+            }
+            std::ifstream included(line.words[1]);
+            if (!included) {
+                return Fail(line, "can't open " + line.words[1]);
+            }
+            if (!RunLines(included, line.words[1], depth + 1)) {
+                return false;
+            }
+            continue;
+        }
+        if (!Step(line)) {
+            return false;
+        }
+        if (!unexpectedErrors.empty()) {
+            return Fail(line, "the game logged an error: " + unexpectedErrors.front());
+        }
+    }
+    return true;
+}
+
+bool Driver::Fail(const Line& line, const std::string& why) {
+    failure = fmt::format("{}:{}: {}: {}", line.file, line.number, line.text, why);
+    return false;
+}
+
+bool Driver::Until(const Line& line, const std::function<bool()>& condition, const std::string& what) {
+    double limit = defaultLimit;
+    if (line.words.size() >= 2) {
+        if (auto seconds = Number(line.words.back()); seconds && line.words.size() > 2) {
+            limit = *seconds;
+        }
+    }
+    for (int frame = 0; frame <= static_cast<int>(limit / step); ++frame) {
+        if (condition()) {
+            return true;
+        }
+        if (run->Finished()) {
+            return Fail(line, "the game quit while waiting for " + what);
+        }
+        Frame();
+        if (!unexpectedErrors.empty()) {
+            return Fail(line, "the game logged an error: " + unexpectedErrors.front());
+        }
+    }
+    return Fail(line, fmt::format("{} did not happen within {} s", what, limit));
+}
+
+bool Driver::Step(const Line& line) {
+    const auto& w = line.words;
+    const std::string& command = w[0];
+    World& world = run->App().GetWorld();
+    if (command == "wait") {
+        auto seconds = w.size() == 2 ? Number(w[1]) : std::nullopt;
+        if (!seconds || *seconds < 0) {
+            return Fail(line, "wait wants a number of seconds");
+        }
+        for (int frame = 0; frame < static_cast<int>(*seconds / step + 0.5); ++frame) {
+            Frame();
+        }
+        return true;
+    }
+    if (command == "key") {
+        if (w.size() != 2) {
+            return Fail(line, "key wants one key name, like escape");
+        }
+        run->GetInput().KeyDown(w[1]);
+        Frame();
+        run->GetInput().KeyUp(w[1]);
+        Frame();
+        return true;
+    }
+    if (command == "until") {
+        if (w.size() < 2) {
+            return Fail(line, "until wants NAME, gone NAME, scene NAME or log TEXT");
+        }
+        const std::string& kind = w[1];
+        auto rest = [&](size_t from) {
+            std::string text;
+            size_t end = w.size();
+            if (end > from + 1 && Number(w.back())) {
+                --end;
+            }
+            for (size_t i = from; i < end; ++i) {
+                text += (i > from ? " " : "") + w[i];
+            }
+            return text;
+        };
+        if (kind == "gone") {
+            std::string name = rest(2);
+            return Until(line, [&] { return !FindByTail(world, name, true); }, name + " gone");
+        }
+        if (kind == "scene") {
+            std::string name = rest(2);
+            return Until(line, [&] { return world.ActiveScene() && world.ActiveScene()->Name() == name; }, "scene " + name);
+        }
+        if (kind == "log") {
+            std::string text = rest(2);
+            size_t from = logLines.size();
+            return Until(line, [&] {
+                for (size_t i = from; i < logLines.size(); ++i) {
+                    if (logLines[i].find(text) != std::string::npos) {
+                        return true;
+                    }
+                }
+                return false;
+            }, "the log line \"" + text + "\"");
+        }
+        std::string name = rest(1);
+        return Until(line, [&] { return static_cast<bool>(FindByTail(world, name, true)); }, name);
+    }
+    if (command == "tree") {
+        std::fputs(Tree().c_str(), stdout);
+        return true;
+    }
+    if (command == "allow") {
+        if (w.size() < 2) {
+            return Fail(line, "allow wants the text of an error line");
+        }
+        std::string text = line.text.substr(line.text.find("allow") + 6);
+        allowed.push_back(text);
+        std::erase_if(unexpectedErrors, [&](const std::string& error) { return error.find(text) != std::string::npos; });
+        return true;
+    }
+    if (command == "pause" || command == "resume") {
+        run->App().NotifyPause(command == "pause");
+        Frame();
+        return true;
+    }
+    if (command == "low-memory") {
+        run->App().NotifyLowMemory();
+        Frame();
+        return true;
+    }
+    if (command == "restart") {
+        run->Close();
+        return Start();
+    }
+    if (command == "monkey") {
+        auto steps = w.size() == 2 ? Number(w[1]) : std::nullopt;
+        if (!steps || *steps < 0) {
+            return Fail(line, "monkey wants a number of steps");
+        }
+        // Random presses and keys, through the same input path; the run's generator keeps it repeatable.
+        Random& random = run->App().GetRandom();
+        const char* keys[] = {"escape", "return", "space", "left", "right"};
+        for (int i = 0; i < static_cast<int>(*steps) && !run->Finished(); ++i) {
+            if (random.Range(0, 8) == 0) {
+                std::string key = keys[random.Range(0, 5)];
+                run->GetInput().KeyDown(key);
+                Frame();
+                run->GetInput().KeyUp(key);
+            } else {
+                glm::vec2 at(random.Range(0.0f, 3840.0f), random.Range(0.0f, 2160.0f));
+                run->GetInput().ButtonDown(0, at);
+                Frame();
+                run->GetInput().ButtonUp(0, at);
+            }
+            Frame();
+        }
+        return true;
+    }
+    return Fail(line, "unknown command \"" + command + "\"");
+}
+
+std::string Driver::Tree() const {
+    std::string out;
+    std::function<void(const SceneObject&, int)> walk = [&](const SceneObject& object, int depth) {
+        out += fmt::format("{:{}}{}{}\n", "", depth * 2, object.Name(), object.ActiveInHierarchy() ? "" : " (off)");
+        for (const auto& child : object.Children()) {
+            walk(*child.Pin(), depth + 1);
+        }
+    };
+    for (auto& scene : run->App().GetWorld().Scenes()) {
+        out += "[" + scene->Name() + "]\n";
+        for (auto& root : scene->Roots()) {
+            walk(*root.Pin(), 1);
+        }
+    }
+    return out;
+}
+
+} // namespace Quarrow

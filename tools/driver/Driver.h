@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Options.h"
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quarrow {
+
+class Run;
+
+/// Runs the real game without a window, at a fixed 1/60 s step and as fast as it can, acting only through the input
+/// path a player uses, from a script of one command a line. Tests use it as a library.
+class Driver {
+public:
+    explicit Driver(Options options, uint64_t seed = 1);
+    ~Driver();
+
+    /// Runs the script; returns 0, or 1 with `Failure()` naming the line and what went wrong.
+    int Execute(std::istream& script, const std::string& name);
+    int ExecuteText(const std::string& text) ;
+    const std::string& Failure() const { return failure; }
+    Run& GetRun() { return *run; }
+
+private:
+    struct Line {
+        std::string file;
+        int number = 0;
+        std::vector<std::string> words;
+        std::string text;
+    };
+
+    bool Start();
+    bool Step(const Line& line);
+    bool RunLines(std::istream& script, const std::string& name, int depth);
+    void Frame();
+    bool Until(const Line& line, const std::function<bool()>& condition, const std::string& what);
+    bool Fail(const Line& line, const std::string& why);
+    std::string Tree() const;
+
+    Options options;
+    uint64_t seed;
+    std::unique_ptr<Run> run;
+    std::vector<std::string> allowed;
+    std::vector<std::string> logLines;
+    std::vector<std::string> unexpectedErrors;
+    std::string failure;
+};
+
+} // namespace Quarrow
