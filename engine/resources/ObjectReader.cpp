@@ -98,7 +98,9 @@ private:
         } else {
             at = from;
         }
-        while (at && !rest.empty()) {
+        // Above a root are the file's other roots.
+        bool atRoots = false;
+        while ((at || atRoots) && !rest.empty()) {
             size_t slash = rest.find('/');
             std::string_view part = rest.substr(0, slash);
             rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
@@ -106,7 +108,22 @@ private:
                 continue;
             }
             if (part == "..") {
-                at = at->Parent().Pin();
+                if (atRoots) {
+                    return nullptr;
+                }
+                auto above = at->Parent().Pin();
+                atRoots = !above;
+                at = above;
+                continue;
+            }
+            if (atRoots) {
+                atRoots = false;
+                for (const auto& root : roots) {
+                    if (root->Name() == part) {
+                        at = root;
+                        break;
+                    }
+                }
                 continue;
             }
             at = at->Find(part).Pin();

@@ -126,6 +126,8 @@ void Resources::RunInBackground(std::function<void()> work, std::function<void()
 
 void Resources::FinishLoads() { worker->Collect(); }
 
+void Resources::WaitForBackground() { worker->WaitForWork(); }
+
 void Resources::ReleaseUnused() {
     std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -86,6 +86,8 @@ public:
 
     /// Runs `work` on the worker thread and `done` on the main thread in a later frame: for other background loads.
     void RunInBackground(std::function<void()> work, std::function<void()> done);
+    /// Blocks until the background work asked for so far is done, so that it finishes in the next frame.
+    void WaitForBackground();
 
 private:
     std::shared_ptr<Asset> Cached(std::type_index type, const std::string& path) const;

@@ -44,8 +44,11 @@ void Worker::Run() {
         } catch (...) {
             // Decoders report through their results; an escaped error must not end the thread.
         }
-        std::lock_guard lock(mutex);
-        job->finished = true;
+        {
+            std::lock_guard lock(mutex);
+            job->finished = true;
+        }
+        finished.notify_all();
     }
 }
 
@@ -67,6 +70,13 @@ void Worker::Collect() {
             Log::Error("finishing a background load: {}", error.what());
         }
     }
+}
+
+void Worker::WaitForWork() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] {
+        return std::all_of(order.begin(), order.end(), [](const auto& job) { return job->finished; });
+    });
 }
 
 bool Worker::Idle() {

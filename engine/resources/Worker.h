@@ -21,6 +21,8 @@ public:
     /// Runs the `done` halves of finished work, in the order the work was posted.
     void Collect();
     bool Idle();
+    /// Blocks until every posted job has run (not yet collected): for runs that must not depend on timing.
+    void WaitForWork();
 
 private:
     struct Job {
@@ -33,6 +35,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable finished;
     std::deque<std::shared_ptr<Job>> queue;
     std::deque<std::shared_ptr<Job>> order;
     bool stopping = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -95,7 +96,11 @@ bool Driver::Start() {
     return true;
 }
 
-void Driver::Frame() { run->Frame(step); }
+void Driver::Frame() {
+    // Background loads finish by the next frame, so a script gives the same result however fast the machine is.
+    run->App().Service<Resources>().WaitForBackground();
+    run->Frame(step);
+}
 
 int Driver::ExecuteText(const std::string& text) {
     std::istringstream in(text);
