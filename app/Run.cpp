@@ -59,7 +59,7 @@ std::string Run::Open() {
     app->AddService(std::make_shared<Preferences>(dataFolder->Path()));
     auto& input = app->AddService(std::make_shared<Input>());
     RegisterTypes(*app);
-    RegisterTemplateLoader(resources, app->Types());
+    RegisterTemplateLoader(resources, app->Types(), app->GetWorld());
     auto& scenes = app->AddService(std::make_shared<SceneLoader>(app->GetWorld(), resources, app->Types()));
 
     app->AddFrameStep(FramePhase::Platform, [&resources, &scenes] {

@@ -5,6 +5,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
@@ -137,8 +138,8 @@ private:
 
 class Builder {
 public:
-    Builder(const TypeRegistry& types, Resources& resources, FileContext& context)
-        : types(types), resources(resources), context(context) {}
+    Builder(const TypeRegistry& types, Resources& resources, const Layers& layers, FileContext& context)
+        : types(types), resources(resources), layers(layers), context(context) {}
 
     std::shared_ptr<SceneObject> Object(const Node& data) {
         if (!data.IsMap()) {
@@ -163,6 +164,8 @@ public:
                 Components(*object, value);
             } else if (key == "children") {
                 Children(object, value);
+            } else if (key == "layer" && value.IsScalar() && layers.Find(value.Scalar())) {
+                object->SetLayer(*layers.Find(value.Scalar()));
             } else {
                 void* owner = object.get();
                 const FieldInfo* field = objectType ? objectType->FindField(key, owner) : nullptr;
@@ -270,6 +273,7 @@ private:
 
     const TypeRegistry& types;
     Resources& resources;
+    const Layers& layers;
     FileContext& context;
 };
 
@@ -310,7 +314,7 @@ std::shared_ptr<SceneObject> Shape(const SceneObject& original, const TypeRegist
 
 std::vector<std::shared_ptr<SceneObject>> ObjectReader::Read(const Node& data, int* errors) {
     FileContext context(resources);
-    Builder builder(types, resources, context);
+    Builder builder(types, resources, layers, context);
     std::vector<std::shared_ptr<SceneObject>> roots;
     if (data.IsList()) {
         for (const Node& item : data.Items()) {

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Layers;
 class Resources;
 class SceneObject;
 class TypeRegistry;
@@ -16,7 +17,8 @@ class TypeRegistry;
 /// trees it returns are outside every scene until placed.
 class ObjectReader {
 public:
-    ObjectReader(const TypeRegistry& types, Resources& resources) : types(types), resources(resources) {}
+    ObjectReader(const TypeRegistry& types, Resources& resources, const Layers& layers)
+        : types(types), resources(resources), layers(layers) {}
 
     /// A list of root objects (a scene), or a single object (a template). Faults are logged with file and line;
     /// `errors` counts them.
@@ -25,6 +27,7 @@ public:
 private:
     const TypeRegistry& types;
     Resources& resources;
+    const Layers& layers;
 };
 
 /// A deep copy of an object tree: described fields only, with references inside the tree pointing into the copy.

@@ -101,7 +101,7 @@ void SceneLoader::Finish(SceneLoad& load) {
         }
     }
     int errors = 0;
-    ObjectReader reader(types, resources);
+    ObjectReader reader(types, resources, world.GetLayers());
     auto roots = reader.Read(*parsed->node, &errors);
     Ref<Scene> scene = world.CreateScene(load.name);
     if (load.mode == LoadMode::Single) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Layers.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ public:
     World(const Time& time, TaskScheduler& scheduler);
     TaskScheduler& Scheduler() const { return scheduler; }
     const Time& GetTime() const { return time; }
+    Layers& GetLayers() { return layers; }
+    const Layers& GetLayers() const { return layers; }
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -85,6 +88,7 @@ private:
 
     const Time& time;
     TaskScheduler& scheduler;
+    Layers layers;
     std::vector<std::shared_ptr<Scene>> scenes;
     std::weak_ptr<Scene> active;
     std::weak_ptr<Scene> kept;

@@ -4,6 +4,7 @@
 #include "engine/resources/DataFile.h"
 #include "engine/resources/ObjectReader.h"
 #include "engine/resources/Template.h"
+#include "engine/scene/CallList.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Script.h"
@@ -36,6 +37,7 @@ public:
     Ref<Latch> partner;
     std::vector<Ref<SceneObject>> list;
     std::map<std::string, int> counts;
+    CallList onOpen;
     int opened = 0;
 
     void Open() { ++opened; }
@@ -53,6 +55,7 @@ public:
             .Field("partner", &Latch::partner)
             .Field("list", &Latch::list)
             .Field("counts", &Latch::counts)
+            .Field("onOpen", &Latch::onOpen)
             .Method("Open", &Latch::Open)
             .Method("SetCount", &Latch::SetCount);
     }
@@ -65,7 +68,7 @@ struct Reading : PackFixture {
         std::string error;
         auto node = ReadDataText(text, name, error);
         EXPECT_TRUE(node) << error;
-        ObjectReader reader(app.Types(), *resources);
+        ObjectReader reader(app.Types(), *resources, app.GetWorld().GetLayers());
         return reader.Read(*node);
     }
 };
@@ -81,9 +84,12 @@ TEST_F(Reading, FieldsReferencesAndDefaults) {
   children:
     - {name: Panel, active: false}
 - name: Other
+  layer: UI
   components: [Latch: {partner: /Door}]
+- name: Caller
+  components: [Latch: {onOpen: [{target: /Other, method: Open}, {target: /Other, method: SetCount, argument: 4}]}]
 )");
-    ASSERT_EQ(roots.size(), 2u);
+    ASSERT_EQ(roots.size(), 3u);
     EXPECT_TRUE(errors.empty()) << errors.front();
     auto door = roots[0]->GetComponent<Latch>();
     auto other = roots[1]->GetComponent<Latch>();
@@ -100,6 +106,14 @@ TEST_F(Reading, FieldsReferencesAndDefaults) {
     EXPECT_FALSE(door->list[1]) << "an empty entry stays empty";
     EXPECT_TRUE(door->list[2] == Ref<SceneObject>(roots[1]));
     EXPECT_EQ(door->counts.at("b"), 2);
+    EXPECT_EQ(roots[1]->Layer(), 5);
+    // Stored calls run in order, before the listeners added at run time.
+    std::vector<int> seen;
+    auto caller = roots[2]->GetComponent<Latch>();
+    caller->onOpen.AddListener([&] { seen.push_back(other->count); });
+    caller->onOpen.Invoke();
+    EXPECT_EQ(other->opened, 1);
+    EXPECT_EQ(seen, std::vector<int>{4});
 }
 
 TEST_F(Reading, FaultsNameTheFileAndTheLine) {
@@ -110,6 +124,8 @@ TEST_F(Reading, FaultsNameTheFileAndTheLine) {
     - Nothing: {}
     - Latch: {count: lots, nope: 1, target: ./Missing}
   colour: red
+- name: B
+  components: [Latch: {onOpen: [{target: /A, method: Fly}, {target: /A, method: Open, argument: 2}]}]
 )",
          "faulty.yaml");
     EXPECT_TRUE(ErrorMentions("faulty.yaml:4: no component type \"Nothing\""));
@@ -117,6 +133,8 @@ TEST_F(Reading, FaultsNameTheFileAndTheLine) {
     EXPECT_TRUE(ErrorMentions("Latch has no field \"nope\""));
     EXPECT_TRUE(ErrorMentions("faulty.yaml:5: no object at \"./Missing\""));
     EXPECT_TRUE(ErrorMentions("faulty.yaml:6: an object has no field \"colour\""));
+    EXPECT_TRUE(ErrorMentions("faulty.yaml:8: the target has no method \"Fly\""));
+    EXPECT_TRUE(ErrorMentions("faulty.yaml:8: the method \"Open\" takes no argument"));
     std::string error;
     EXPECT_FALSE(ReadDataText("- {name: [unclosed", "broken.yaml", error));
     EXPECT_THAT(error, testing::StartsWith("broken.yaml:1:"));

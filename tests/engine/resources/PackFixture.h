@@ -45,7 +45,7 @@ struct PackFixture : testing::Test {
     void Open() {
         resources = &app.AddService(std::make_shared<Engine::Resources>());
         resources->AddFolder(folder);
-        Engine::RegisterTemplateLoader(*resources, app.Types());
+        Engine::RegisterTemplateLoader(*resources, app.Types(), app.GetWorld());
         scenes = &app.AddService(std::make_shared<Engine::SceneLoader>(app.GetWorld(), *resources, app.Types()));
         app.AddFrameStep(Engine::FramePhase::Platform, [this] {
             resources->FinishLoads();
