@@ -87,6 +87,16 @@ class PackTest(unittest.TestCase):
         self.Write("Room/Broken.svg", SVG.format("#ffd98a"))
         self.assertEqual(self.Build()[1], ["Room/Broken.png"])
 
+    def testLeavesAFolderThatIsNoPackAlone(self):
+        self.pack.mkdir()
+        (self.pack / "Notes.txt").write_text("someone's")
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
+            self.assertEqual(pack.Main([str(self.resources), str(self.pack)]), 1)
+        self.assertIn("no pack", out.getvalue())
+        self.assertEqual((self.pack / "Notes.txt").read_text(), "someone's")
+        self.assertFalse((self.pack / "Room").exists())
+
     def testRefusesTwoSourcesOfOneOutput(self):
         self.Write("Room/Wall.png", "a picture made elsewhere")
         faults, made = self.Build()
