@@ -156,6 +156,14 @@ def Prune(pack, wanted):
     return removed
 
 
+def Foreign(pack):
+    """Why pack is no folder to build in, or None. The build removes what it did not make, so it writes only into
+    an empty folder or one that holds its manifest."""
+    if (pack / MANIFEST).exists() or all(p.name == LOCK for p in pack.iterdir()):
+        return None
+    return f"{pack}: holds files but no {MANIFEST}, so it is no pack; refusing to build there and remove them"
+
+
 def Build(resources, pack):
     """Brings pack up to date with resources; returns the list of faults, each a line to print."""
     sources = Sources(resources)
@@ -225,7 +233,8 @@ def Main(arguments):
     pack.mkdir(parents=True, exist_ok=True)
     with open(pack / LOCK, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        faults = Build(resources, pack)
+        foreign = Foreign(pack)
+        faults = [foreign] if foreign else Build(resources, pack)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -339,7 +339,7 @@ def Render(recipe, output):
             _Sox(["-n", *_Float(mixed), "trim", "0", f"{length}s"])
         if recipe.loop:
             mixed = _Wrap(mixed, length, folder)
-            finish = ["trim", "0", f"{length}s"]
+            finish = ["pad", "0", f"{length}s", "trim", "0", f"{length}s"]  # rests at the end are silence too
         else:
             # Silence at the end is cut, leaving the clip ending at least where its notes do.
             finish = ["reverse", "silence", "1", "0.002", "-70d", "reverse", "pad", "0", "0.001"]

@@ -1,4 +1,4 @@
-# Shared by ./run, ./check and .ci/run, which source it after setting QUARROW_ROOT to the repository.
+# Sourced by ./run, ./check and .ci/run after they set QUARROW_ROOT to the repository.
 # It installs what tools/packages.txt lists, builds a preset quietly and runs programs cut off from the network.
 
 quarrow_say() { printf 'quarrow: %s\n' "$*" >&2; }

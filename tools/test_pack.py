@@ -87,6 +87,16 @@ class PackTest(unittest.TestCase):
         self.Write("Room/Broken.svg", SVG.format("#ffd98a"))
         self.assertEqual(self.Build()[1], ["Room/Broken.png"])
 
+    def testLeavesAFolderThatIsNoPackAlone(self):
+        self.pack.mkdir()
+        (self.pack / "Notes.txt").write_text("someone's")
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(out):
+            self.assertEqual(pack.Main([str(self.resources), str(self.pack)]), 1)
+        self.assertIn("no pack", out.getvalue())
+        self.assertEqual((self.pack / "Notes.txt").read_text(), "someone's")
+        self.assertFalse((self.pack / "Room").exists())
+
     def testRefusesTwoSourcesOfOneOutput(self):
         self.Write("Room/Wall.png", "a picture made elsewhere")
         faults, made = self.Build()
@@ -142,15 +152,20 @@ class RecipeTest(unittest.TestCase):
                 self.assertIn(fragment, caught.exception.message)
 
     def testALoopLastsExactlyItsBeats(self):
-        # The ring-out and the reverb would run past two seconds; a loop folds them back over its start.
-        parsed = recipe.Parse("tempo: 120\nloop: true\nreverb: 60\nfade: [0.01, 1]\nnotes: [E4 1 0.3, G4 3 0.3]\n")
-        with tempfile.TemporaryDirectory() as folder:
-            path = Path(folder, "loop.wav")
-            recipe.Render(parsed, path)
-            with wave.open(str(path)) as clip:
-                self.assertEqual(clip.getnframes(), 88200)
-                start = struct.unpack("<100h", clip.readframes(100))
-        self.assertGreater(max(abs(s) for s in start), 0)  # the tail of the last note sounds at the start
+        # Two seconds each, both silent at first: one rings on past its end, which the loop lays over its start;
+        # the other ends in a rest, which must last to the end.
+        cases = [
+            ("tempo: 120\nloop: true\nreverb: 60\nfade: [0.01, 1]\nnotes: [rest 1, G4 3 0.3]\n", True),
+            ("tempo: 120\nloop: true\nnotes: [rest 1, G4 1 0.3, rest 2]\n", False),
+        ]
+        for text, ringsAtStart in cases:
+            with self.subTest(text), tempfile.TemporaryDirectory() as folder:
+                path = Path(folder, "loop.wav")
+                recipe.Render(recipe.Parse(text), path)
+                with wave.open(str(path)) as clip:
+                    self.assertEqual(clip.getnframes(), 88200)
+                    start = struct.unpack("<100h", clip.readframes(100))
+                self.assertEqual(max(abs(s) for s in start) > 0, ringsAtStart)
 
     def testRefusesAMixThatClips(self):
         parsed = recipe.Parse("voices:\n  - notes: [A4 1]\n  - notes: [A4 1]\n")
