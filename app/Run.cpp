@@ -1,7 +1,6 @@
 #include "Run.h"
 
 #include "Types.h"
-
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
@@ -31,7 +30,9 @@ std::string ShippedPack() {
 
 Run::Run(Options given) : options(std::move(given)) {}
 
-Run::~Run() { Close(); }
+Run::~Run() {
+    Close();
+}
 
 std::string Run::Open() {
     const std::filesystem::path pack = ShippedPack();
@@ -83,9 +84,13 @@ std::string Run::Open() {
     return {};
 }
 
-Input& Run::GetInput() { return app->Service<Input>(); }
+Input& Run::GetInput() {
+    return app->Service<Input>();
+}
 
-SceneLoader& Run::Scenes() { return app->Service<SceneLoader>(); }
+SceneLoader& Run::Scenes() {
+    return app->Service<SceneLoader>();
+}
 
 void Run::Frame(float seconds) {
     app->Service<Input>().BeginFrame();

@@ -5,6 +5,8 @@
 
 namespace Quarrow {
 
-void RegisterTypes(Engine::Application& app) { Engine::RegisterSceneTypes(app.Types()); }
+void RegisterTypes(Engine::Application& app) {
+    Engine::RegisterSceneTypes(app.Types());
+}
 
 } // namespace Quarrow

@@ -23,7 +23,9 @@ Application::~Application() {
     current = nullptr;
 }
 
-Application* Application::Current() { return current; }
+Application* Application::Current() {
+    return current;
+}
 
 void Application::AddFrameStep(FramePhase phase, std::function<void()> step) {
     phases[static_cast<int>(phase)].push_back(std::move(step));
@@ -74,9 +76,13 @@ void Application::NotifyPause(bool value) {
     onPause(value);
 }
 
-void Application::NotifyFocus(bool focused) { onFocus(focused); }
+void Application::NotifyFocus(bool focused) {
+    onFocus(focused);
+}
 
-void Application::NotifyLowMemory() { onLowMemory(); }
+void Application::NotifyLowMemory() {
+    onLowMemory();
+}
 
 void Application::Shutdown() {
     if (shutDown) {

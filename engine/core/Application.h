@@ -17,17 +17,17 @@ class World;
 
 /// The stages of a frame, in order. Subsystems hook into them; the application runs them.
 enum class FramePhase {
-    Platform,     // platform events, finished requests and loads
-    Early,        // early continuations
-    Starts,       // pending first-frame steps
-    Fixed,        // each fixed physics step
-    Pointer,      // pointer events
-    Update,       // per-frame steps
-    Animate,      // routines, timed calls, tasks, tweens, trees, skeletons
-    LateUpdate,   // after-frame steps
-    Layout,       // interface layout
-    Destroy,      // deferred destruction
-    Draw,         // drawing, then end-of-frame routines
+    Platform,   // platform events, finished requests and loads
+    Early,      // early continuations
+    Starts,     // pending first-frame steps
+    Fixed,      // each fixed physics step
+    Pointer,    // pointer events
+    Update,     // per-frame steps
+    Animate,    // routines, timed calls, tasks, tweens, trees, skeletons
+    LateUpdate, // after-frame steps
+    Layout,     // interface layout
+    Destroy,    // deferred destruction
+    Draw,       // drawing, then end-of-frame routines
     Count
 };
 

@@ -51,7 +51,9 @@ bool ParseBool(std::string_view text, bool& value) {
     return false;
 }
 
-bool IsEmptyScalar(const Node& node) { return node.IsNull() || (node.IsScalar() && node.Scalar().empty()); }
+bool IsEmptyScalar(const Node& node) {
+    return node.IsNull() || (node.IsScalar() && node.Scalar().empty());
+}
 
 } // namespace Detail
 
@@ -66,7 +68,9 @@ void Codec<glm::quat>::Read(const Node& node, glm::quat& value, ReadContext& con
     value = glm::quat(glm::radians(degrees));
 }
 
-Node Codec<glm::quat>::Write(const glm::quat& value) { return Codec<glm::vec3>::Write(glm::degrees(glm::eulerAngles(value))); }
+Node Codec<glm::quat>::Write(const glm::quat& value) {
+    return Codec<glm::vec3>::Write(glm::degrees(glm::eulerAngles(value)));
+}
 
 void Codec<Color>::Read(const Node& node, Color& value, ReadContext& context) {
     if (node.IsScalar()) {
@@ -82,11 +86,14 @@ void Codec<Color>::Read(const Node& node, Color& value, ReadContext& context) {
     value = {channels.r, channels.g, channels.b, channels.a};
 }
 
-Node Codec<Color>::Write(const Color& value) { return Codec<glm::vec4>::Write({value.r, value.g, value.b, value.a}); }
+Node Codec<Color>::Write(const Color& value) {
+    return Codec<glm::vec4>::Write({value.r, value.g, value.b, value.a});
+}
 
 void ReadFields(const TypeInfo& type, void* owner, const Node& node, ReadContext& context) {
     if (!node.IsMap()) {
-        context.Error(node, fmt::format("expected the fields of {} as a map", type.name.empty() ? "a record" : type.name));
+        context.Error(node,
+                      fmt::format("expected the fields of {} as a map", type.name.empty() ? "a record" : type.name));
         return;
     }
     for (const auto& [name, value] : node.Entries()) {
@@ -94,7 +101,8 @@ void ReadFields(const TypeInfo& type, void* owner, const Node& node, ReadContext
         if (const FieldInfo* field = type.FindField(name, adjusted)) {
             field->read(adjusted, value, context);
         } else {
-            context.Error(value, fmt::format("{} has no field \"{}\"", type.name.empty() ? "the record" : type.name, name));
+            context.Error(value,
+                          fmt::format("{} has no field \"{}\"", type.name.empty() ? "the record" : type.name, name));
         }
     }
 }

@@ -269,8 +269,8 @@ template <typename T>
     requires std::derived_from<T, Asset>
 struct Codec<std::shared_ptr<T>> {
     static void Read(const Node& node, std::shared_ptr<T>& value, ReadContext& context) {
-        value = Detail::IsEmptyScalar(node) ? nullptr
-                                            : std::dynamic_pointer_cast<T>(context.LoadAsset(node, typeid(T)));
+        value =
+            Detail::IsEmptyScalar(node) ? nullptr : std::dynamic_pointer_cast<T>(context.LoadAsset(node, typeid(T)));
     }
     static Node Write(const std::shared_ptr<T>& value) { return value ? Node::Text(value->Path()) : Node(); }
     static void Copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, const CopyContext&) { to = from; }

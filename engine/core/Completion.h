@@ -49,10 +49,10 @@ public:
     template <typename P>
     void await_suspend(std::coroutine_handle<P> frame) {
         Detail::Wait wait{[this](TaskRoot& root) {
-                              root.phase = WaitPhase::Early;
-                              root.subject = state->subject;
-                              root.hasSubject = state->hasSubject;
-                          }};
+            root.phase = WaitPhase::Early;
+            root.subject = state->subject;
+            root.hasSubject = state->hasSubject;
+        }};
         wait.await_suspend(frame);
         state->waiters.push_back(frame.promise().root);
     }

@@ -52,11 +52,17 @@ void Logger::RemoveListener(int id) {
     std::erase_if(listeners, [id](auto& entry) { return entry.first == id; });
 }
 
-Logger* Logger::Current() { return currentLogger; }
+Logger* Logger::Current() {
+    return currentLogger;
+}
 
-Logger::Scope::Scope(Logger& logger) : previous(currentLogger) { currentLogger = &logger; }
+Logger::Scope::Scope(Logger& logger) : previous(currentLogger) {
+    currentLogger = &logger;
+}
 
-Logger::Scope::~Scope() { currentLogger = previous; }
+Logger::Scope::~Scope() {
+    currentLogger = previous;
+}
 
 namespace Log {
 

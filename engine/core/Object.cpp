@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-std::string Object::Label() const { return typeid(*this).name(); }
+std::string Object::Label() const {
+    return typeid(*this).name();
+}
 
 namespace Detail {
 

@@ -10,7 +10,9 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t Rotate(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotate(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
@@ -40,7 +42,9 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
+}
 
 float Random::Range(float min, float max) {
     const float unit = static_cast<float>(Next() >> 40) * (1.0f / 16777215.0f);

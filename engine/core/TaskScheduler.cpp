@@ -9,7 +9,9 @@ namespace Engine {
 
 namespace {
 
-Detail::Wait Make(std::function<void(TaskRoot&)> configure) { return Detail::Wait{std::move(configure)}; }
+Detail::Wait Make(std::function<void(TaskRoot&)> configure) {
+    return Detail::Wait{std::move(configure)};
+}
 
 std::string Reason(const std::exception_ptr& error) {
     try {
@@ -50,7 +52,9 @@ Detail::Wait WaitUntil(std::function<bool()> condition) {
     return Make([condition = std::move(condition)](TaskRoot& root) { root.until = condition; });
 }
 
-TaskScheduler::~TaskScheduler() { Clear(); }
+TaskScheduler::~TaskScheduler() {
+    Clear();
+}
 
 Routine TaskScheduler::Start(Task<> task, std::function<bool()> hostOn, std::string label) {
     if (!task) {

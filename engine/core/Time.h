@@ -25,7 +25,9 @@ public:
     void SetFixedDeltaTime(float step) { fixedDeltaTime = step; }
 
     /// The local wall clock, replaceable so that a test can be at any date.
-    std::chrono::system_clock::time_point LocalNow() const { return localClock ? localClock() : std::chrono::system_clock::now(); }
+    std::chrono::system_clock::time_point LocalNow() const {
+        return localClock ? localClock() : std::chrono::system_clock::now();
+    }
     void SetLocalClock(LocalClock clock) { localClock = std::move(clock); }
 
     /// Starts a frame that lasted `seconds` of real time; a long stall counts as a tenth of a second at most.

@@ -31,7 +31,7 @@ public:
 
     template <typename F, typename C>
         requires std::is_base_of_v<C, T>
-    TypeBuilder& Field(std::string name, F C::*member) {
+    TypeBuilder& Field(std::string name, F C::* member) {
         info.fields.push_back(FieldInfo{
             std::move(name),
             [member](void* owner, const Node& data, ReadContext& context) {

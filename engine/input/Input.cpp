@@ -59,7 +59,9 @@ void Input::PointerMoved(glm::vec2 position) {
     }
 }
 
-void Input::TextEntered(std::string_view text) { typed += text; }
+void Input::TextEntered(std::string_view text) {
+    typed += text;
+}
 
 void Input::BeginFrame() {
     downs.clear();

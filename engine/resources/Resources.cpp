@@ -10,9 +10,13 @@ Resources::Resources() : worker(std::make_unique<Worker>()) {}
 
 Resources::~Resources() = default;
 
-void Resources::AddFolder(const std::filesystem::path& folder) { packs.push_back(std::make_unique<Pack>(folder)); }
+void Resources::AddFolder(const std::filesystem::path& folder) {
+    packs.push_back(std::make_unique<Pack>(folder));
+}
 
-bool Resources::HasFolders() const { return !packs.empty(); }
+bool Resources::HasFolders() const {
+    return !packs.empty();
+}
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
                                                        const std::vector<std::string>& extensions) const {
@@ -89,11 +93,12 @@ std::shared_ptr<LoadRequest> Resources::LoadAsync(std::type_index type, std::str
     auto cached = Cached(type, key);
     if (cached || !file) {
         // Done in a later frame all the same: an asynchronous load never completes inside the call.
-        worker->Post([] {}, [request, cached] {
-            request->asset = cached;
-            request->progress = 1;
-            request->done.SetResult();
-        });
+        worker->Post([] {},
+                     [request, cached] {
+                         request->asset = cached;
+                         request->progress = 1;
+                         request->done.SetResult();
+                     });
         return request;
     }
     auto decoded = std::make_shared<std::shared_ptr<void>>();
@@ -124,9 +129,13 @@ void Resources::RunInBackground(std::function<void()> work, std::function<void()
     worker->Post(std::move(work), std::move(done));
 }
 
-void Resources::FinishLoads() { worker->Collect(); }
+void Resources::FinishLoads() {
+    worker->Collect();
+}
 
-void Resources::WaitForBackground() { worker->WaitForWork(); }
+void Resources::WaitForBackground() {
+    worker->WaitForWork();
+}
 
 void Resources::ReleaseUnused() {
     std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });

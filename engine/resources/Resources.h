@@ -59,7 +59,8 @@ public:
     void AddFolder(const std::filesystem::path& folder);
     bool HasFolders() const;
     /// The file behind `path` for one of `extensions`, looked up in the index; nothing when there is none.
-    std::optional<std::filesystem::path> Locate(std::string_view path, const std::vector<std::string>& extensions) const;
+    std::optional<std::filesystem::path> Locate(std::string_view path,
+                                                const std::vector<std::string>& extensions) const;
     /// Every indexed path (without extension) under `folder`, with its extension.
     std::vector<std::pair<std::string, std::string>> List(std::string_view folder = {}) const;
 

@@ -17,7 +17,9 @@ SceneObject& Component::Owner() const {
     return *object;
 }
 
-Ref<SceneObject> Component::OwnerRef() const { return Ref<SceneObject>(owner.lock()); }
+Ref<SceneObject> Component::OwnerRef() const {
+    return Ref<SceneObject>(owner.lock());
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) {
@@ -42,6 +44,8 @@ std::string Component::Label() const {
     return object ? object->Path() + " (" + typeName + ")" : typeName;
 }
 
-void Component::Describe(TypeBuilder<Component>& type) { type.Field("enabled", &Component::enabled); }
+void Component::Describe(TypeBuilder<Component>& type) {
+    type.Field("enabled", &Component::enabled);
+}
 
 } // namespace Engine

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-std::vector<Ref<SceneObject>> Scene::Roots() const { return std::vector<Ref<SceneObject>>(roots.begin(), roots.end()); }
+std::vector<Ref<SceneObject>> Scene::Roots() const {
+    return std::vector<Ref<SceneObject>>(roots.begin(), roots.end());
+}
 
 Ref<SceneObject> Scene::Find(std::string_view path) const {
     while (!path.empty() && path.front() == '/') {

@@ -11,7 +11,9 @@ namespace Engine {
 
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
-Ref<Scene> SceneObject::GetScene() const { return Ref<Scene>(scene.lock()); }
+Ref<Scene> SceneObject::GetScene() const {
+    return Ref<Scene>(scene.lock());
+}
 
 bool SceneObject::InLiveScene() const {
     auto owner = scene.lock();
@@ -49,8 +51,7 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
 }
 
 int SceneObject::SiblingIndex() const {
-    const auto& siblings = parent.lock() ? parent.lock()->children
-                                         : (scene.lock() ? scene.lock()->roots : children);
+    const auto& siblings = parent.lock() ? parent.lock()->children : (scene.lock() ? scene.lock()->roots : children);
     for (size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i].get() == this) {
             return static_cast<int>(i);
@@ -72,7 +73,8 @@ void SceneObject::SetSiblingIndex(int index) {
     }
     auto keep = *self;
     siblings.erase(self);
-    size_t at = index < 0 || static_cast<size_t>(index) > siblings.size() ? siblings.size() : static_cast<size_t>(index);
+    size_t at =
+        index < 0 || static_cast<size_t>(index) > siblings.size() ? siblings.size() : static_cast<size_t>(index);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), keep);
 }
 
@@ -254,9 +256,13 @@ void SceneObject::SetLocalScale(const glm::vec3& value) {
     MarkTransformChanged();
 }
 
-glm::vec3 SceneObject::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
+glm::vec3 SceneObject::LocalEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation));
+}
 
-void SceneObject::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
+void SceneObject::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
+}
 
 const glm::mat4& SceneObject::LocalToWorld() const {
     if (worldDirty) {
@@ -269,7 +275,9 @@ const glm::mat4& SceneObject::LocalToWorld() const {
     return world;
 }
 
-glm::vec3 SceneObject::Position() const { return glm::vec3(LocalToWorld()[3]); }
+glm::vec3 SceneObject::Position() const {
+    return glm::vec3(LocalToWorld()[3]);
+}
 
 void SceneObject::SetPosition(const glm::vec3& value) {
     auto above = parent.lock();

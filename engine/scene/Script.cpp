@@ -20,7 +20,9 @@ Task<> CallAfter(float delay, float repeat, std::function<void()> call) {
 
 } // namespace
 
-TaskScheduler& Script::Scheduler() const { return Owner().GetScene()->GetWorld().Scheduler(); }
+TaskScheduler& Script::Scheduler() const {
+    return Owner().GetScene()->GetWorld().Scheduler();
+}
 
 Routine Script::StartRoutine(Task<> task) {
     if (!IsActiveAndEnabled()) {
@@ -56,7 +58,9 @@ void Script::StopAllRoutines() {
     }
 }
 
-void Script::Stopped() { StopAllRoutines(); }
+void Script::Stopped() {
+    StopAllRoutines();
+}
 
 void Script::InvokeLater(const std::string& name, float delay, std::function<void()> call, float repeat) {
     if (IsDestroyed()) {
@@ -116,6 +120,8 @@ bool Script::IsInvoking(const std::string& name) const {
                        [&](const TimedCall& timed) { return timed.name == name && timed.routine.Running(); });
 }
 
-void Script::Describe(TypeBuilder<Script>& type) { type.Base<Component>(); }
+void Script::Describe(TypeBuilder<Script>& type) {
+    type.Base<Component>();
+}
 
 } // namespace Engine

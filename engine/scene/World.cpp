@@ -10,7 +10,9 @@ namespace Engine {
 
 World::World(const Time& time, TaskScheduler& scheduler) : time(time), scheduler(scheduler) {}
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+}
 
 void World::ReportError(Object& object, const char* hook, const char* what) {
     Log::Error("{} in {}: {}", object.Label(), hook, what);
@@ -25,7 +27,9 @@ Ref<Scene> World::CreateScene(std::string name) {
     return Ref<Scene>(scene);
 }
 
-Ref<Scene> World::ActiveScene() const { return Ref<Scene>(active.lock()); }
+Ref<Scene> World::ActiveScene() const {
+    return Ref<Scene>(active.lock());
+}
 
 void World::SetActiveScene(const Ref<Scene>& scene) {
     if (auto pinned = scene.Pin(); pinned && pinned->loaded) {
@@ -42,7 +46,9 @@ Ref<Scene> World::FindScene(std::string_view name) const {
     return {};
 }
 
-std::vector<Ref<Scene>> World::Scenes() const { return std::vector<Ref<Scene>>(scenes.begin(), scenes.end()); }
+std::vector<Ref<Scene>> World::Scenes() const {
+    return std::vector<Ref<Scene>>(scenes.begin(), scenes.end());
+}
 
 Ref<Scene> World::KeptScene() {
     if (auto scene = kept.lock()) {
@@ -261,11 +267,18 @@ void World::RunStep(int step) {
                 continue;
             }
             auto owner = component->owner.lock();
-            Guard(*component, step == 0 ? "Update" : step == 1 ? "LateUpdate" : "FixedUpdate", [&] {
-                if (step == 0) component->Update();
-                else if (step == 1) component->LateUpdate();
-                else component->FixedUpdate();
-            });
+            Guard(*component,
+                  step == 0   ? "Update"
+                  : step == 1 ? "LateUpdate"
+                              : "FixedUpdate",
+                  [&] {
+                      if (step == 0)
+                          component->Update();
+                      else if (step == 1)
+                          component->LateUpdate();
+                      else
+                          component->FixedUpdate();
+                  });
             if (component->unusedHooks & hook) {
                 Unregister(*component, step);
             }
@@ -297,9 +310,15 @@ void World::RunStarts() {
     startQueue.clear();
 }
 
-void World::RunFixedUpdates() { RunStep(2); }
-void World::RunUpdates() { RunStep(0); }
-void World::RunLateUpdates() { RunStep(1); }
+void World::RunFixedUpdates() {
+    RunStep(2);
+}
+void World::RunUpdates() {
+    RunStep(0);
+}
+void World::RunLateUpdates() {
+    RunStep(1);
+}
 
 void World::Destroy(const Ref<SceneObject>& object, float delay) {
     auto pinned = object.Pin();

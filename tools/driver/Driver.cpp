@@ -1,7 +1,6 @@
 #include "Driver.h"
 
 #include "app/Run.h"
-
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -229,19 +228,23 @@ bool Driver::Step(const Line& line) {
         }
         if (kind == "scene") {
             std::string name = rest(2);
-            return Until(line, [&] { return world.ActiveScene() && world.ActiveScene()->Name() == name; }, "scene " + name);
+            return Until(
+                line, [&] { return world.ActiveScene() && world.ActiveScene()->Name() == name; }, "scene " + name);
         }
         if (kind == "log") {
             std::string text = rest(2);
             size_t from = logLines.size();
-            return Until(line, [&] {
-                for (size_t i = from; i < logLines.size(); ++i) {
-                    if (logLines[i].find(text) != std::string::npos) {
-                        return true;
+            return Until(
+                line,
+                [&] {
+                    for (size_t i = from; i < logLines.size(); ++i) {
+                        if (logLines[i].find(text) != std::string::npos) {
+                            return true;
+                        }
                     }
-                }
-                return false;
-            }, "the log line \"" + text + "\"");
+                    return false;
+                },
+                "the log line \"" + text + "\"");
         }
         std::string name = rest(1);
         return Until(line, [&] { return static_cast<bool>(FindByTail(world, name, true)); }, name);
@@ -256,7 +259,8 @@ bool Driver::Step(const Line& line) {
         }
         std::string text = line.text.substr(line.text.find("allow") + 6);
         allowed.push_back(text);
-        std::erase_if(unexpectedErrors, [&](const std::string& error) { return error.find(text) != std::string::npos; });
+        std::erase_if(unexpectedErrors,
+                      [&](const std::string& error) { return error.find(text) != std::string::npos; });
         return true;
     }
     if (command == "pause" || command == "resume") {

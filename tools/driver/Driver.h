@@ -21,7 +21,7 @@ public:
 
     /// Runs the script; returns 0, or 1 with `Failure()` naming the line and what went wrong.
     int Execute(std::istream& script, const std::string& name);
-    int ExecuteText(const std::string& text) ;
+    int ExecuteText(const std::string& text);
     const std::string& Failure() const { return failure; }
     Run& GetRun() { return *run; }
 

@@ -1,5 +1,4 @@
 #include "Probe.h"
-
 #include "engine/core/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"

@@ -1,5 +1,4 @@
 #include "Probe.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/Completion.h"
 #include "engine/scene/Scene.h"
@@ -96,7 +95,9 @@ TEST_F(Tasks, AnObjectDestroyedUnderAWaitingTaskEndsItQuietly) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "b2"), 0);
 }
 
-Task<> AwaitCompletion(Completion<int> done, std::shared_ptr<int> out) { *out = co_await done; }
+Task<> AwaitCompletion(Completion<int> done, std::shared_ptr<int> out) {
+    *out = co_await done;
+}
 
 TEST_F(Tasks, CompletionsResumeEarlyInALaterFrame) {
     Completion<int> done;

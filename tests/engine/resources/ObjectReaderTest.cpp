@@ -1,8 +1,8 @@
-#include "PackFixture.h"
+#include "engine/resources/ObjectReader.h"
 
+#include "PackFixture.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/DataFile.h"
-#include "engine/resources/ObjectReader.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/CallList.h"
 #include "engine/scene/Scene.h"
@@ -17,7 +17,9 @@ using namespace Engine;
 namespace {
 
 enum class Mood { Calm = 1, Cross = 2 };
-constexpr auto DescribeEnum(Mood) { return std::array{std::pair{"Calm", Mood::Calm}, std::pair{"Cross", Mood::Cross}}; }
+constexpr auto DescribeEnum(Mood) {
+    return std::array{std::pair{"Calm", Mood::Calm}, std::pair{"Cross", Mood::Cross}};
+}
 
 struct Hinge {
     float angle = 90;
@@ -153,7 +155,8 @@ children: [{name: Arrow}]
   set: {Latch.doorID: east, "Arrow:Latch.count": 3}
   children: [{name: Extra}]
 )");
-    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("no component or field for the override \"Arrow:Latch.count\"")));
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            testing::HasSubstr("no component or field for the override \"Arrow:Latch.count\"")));
     ASSERT_EQ(roots.size(), 1u);
     auto latch = roots[0]->GetComponent<Latch>();
     EXPECT_EQ(roots[0]->Name(), "EastExit");

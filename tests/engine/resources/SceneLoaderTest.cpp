@@ -1,5 +1,4 @@
 #include "PackFixture.h"
-
 #include "engine/core/TaskScheduler.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
