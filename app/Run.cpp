@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 
 #include <unistd.h>
 
@@ -59,6 +60,7 @@ std::string Run::Open() {
     }
     app->AddService(std::make_shared<Preferences>(dataFolder->Path()));
     auto& input = app->AddService(std::make_shared<Input>());
+    auto& tweens = app->AddService(Make<TweenManager>());
     RegisterTypes(*app);
     RegisterTemplateLoader(resources, app->Types(), app->GetWorld());
     auto& scenes = app->AddService(std::make_shared<SceneLoader>(app->GetWorld(), resources, app->Types()));
@@ -68,6 +70,7 @@ std::string Run::Open() {
         scenes.Step();
     });
     app->AddFrameStep(FramePhase::Fixed, [&input] { input.AfterFixedStep(); });
+    app->AddFrameStep(FramePhase::Animate, [this, &tweens] { tweens.Update(app->GetTime()); });
     app->onShutdown += [this] { SavePreferences(); };
     app->onPause += [this](bool paused) {
         if (paused) {

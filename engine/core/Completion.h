@@ -18,7 +18,7 @@ class Completion {
     struct State {
         std::optional<Stored> value;
         std::vector<std::weak_ptr<TaskRoot>> waiters;
-        std::weak_ptr<Object> subject;
+        std::weak_ptr<const Object> subject;
         bool hasSubject = false;
     };
 

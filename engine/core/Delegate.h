@@ -24,7 +24,7 @@ public:
     /// A free function or a lambda without a target: equal only to its own copies.
     template <typename F>
         requires std::invocable<F&, Args...> && (!std::same_as<std::decay_t<F>, Delegate>)
-    Delegate(F function) : call(std::move(function)), key(NewKey()) {}
+    Delegate(F function) : call(MakeCall(std::move(function))), key(NewKey()) {}
 
     template <typename T, typename M>
     static Delegate Bind(T* target, M method) {
@@ -36,13 +36,13 @@ public:
             static_assert(sizeof(M) <= sizeof(result.method), "member pointer too large");
             std::memcpy(result.method.data(), &method, sizeof(M));
             result.methodType = typeid(M);
-            result.call = [target, method](Args... args) -> R {
-                return (target->*method)(std::forward<Args>(args)...);
-            };
+            result.call = MakeCall(
+                [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); });
         } else {
             // A callable bound to a target: the identity is the target with this delegate's own key.
             result.key = NewKey();
-            result.call = [target, method](Args... args) -> R { return method(*target, std::forward<Args>(args)...); };
+            result.call =
+                MakeCall([target, method](Args... args) -> R { return method(*target, std::forward<Args>(args)...); });
         }
         return result;
     }
@@ -76,9 +76,9 @@ public:
                 return R();
             }
         }
-        // The delegate may be replaced by the call it makes, so the call runs on a copy.
+        // The delegate may be replaced by the call it makes, so the call holds its own share of the function.
         auto function = call;
-        return function(std::forward<Args>(args)...);
+        return (*function)(std::forward<Args>(args)...);
     }
 
     bool operator==(const Delegate& other) const {
@@ -94,7 +94,12 @@ private:
     // A lambda has no comparable identity of its own, so each gets a token that its copies share.
     static std::shared_ptr<const char> NewKey() { return std::make_shared<const char>(); }
 
-    std::function<R(Args...)> call;
+    template <typename F>
+    static std::shared_ptr<const std::function<R(Args...)>> MakeCall(F function) {
+        return std::make_shared<const std::function<R(Args...)>>(std::move(function));
+    }
+
+    std::shared_ptr<const std::function<R(Args...)>> call;
     std::weak_ptr<Object> target;
     std::shared_ptr<void> owner;
     const void* targetId = nullptr;

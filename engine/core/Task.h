@@ -26,7 +26,7 @@ struct TaskRoot {
     /// For a routine: its host must be alive and on, or the routine ends.
     std::function<bool()> hostOn;
     std::string label;
-    std::weak_ptr<Object> subject;
+    std::weak_ptr<const Object> subject;
     bool hasSubject = false;
     std::function<bool()> until;
     std::exception_ptr error;

@@ -229,15 +229,11 @@ Ref<Component> SceneObject::GetComponent(std::string_view typeName) const {
 }
 
 void SceneObject::MarkTransformChanged() {
-    std::vector<SceneObject*> stack{this};
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
-        object->worldDirty = true;
-        ++object->transformVersion;
-        for (auto& child : object->children) {
-            stack.push_back(child.get());
-        }
+    // Called for every move, so it allocates nothing; hierarchies are shallow.
+    worldDirty = true;
+    ++transformVersion;
+    for (auto& child : children) {
+        child->MarkTransformChanged();
     }
 }
 
