@@ -1,0 +1,48 @@
+#pragma once
+
+// Included only by this folder's sources.
+
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/SpriteGeometry.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+
+/// Gathers what one camera sees, sorts it and hands it to SDL in as few calls as the order allows: each run of
+/// quads with one texture and one blend is one call. Its buffers live on from frame to frame, so that a steady frame
+/// allocates nothing.
+class SpriteBatch {
+public:
+    /// Draws the registry's sprites that `camera` shows. `worldToPixels` maps world space to the current target's
+    /// pixels; `clip` is the camera's part of the target in pixels: left, top, right, bottom.
+    void Draw(Window::Native& native, DrawRegistry& registry, const SortingLayers& layers, const Camera& camera,
+              const glm::mat4& worldToPixels, const glm::vec4& clip, FrameStats& stats);
+
+private:
+    struct Item {
+        DrawKey key;
+        size_t firstVertex = 0;
+        size_t quadCount = 0;
+        size_t handle = 0;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    };
+
+    void Flush(Window::Native& native, size_t handle, SDL_BlendMode blend, FrameStats& stats);
+
+    std::vector<SpriteQuad> local;
+    std::vector<SDL_Vertex> staged;
+    std::vector<SDL_Vertex> batch;
+    std::vector<int> indices;
+    std::vector<Item> items;
+    std::vector<std::shared_ptr<TextureHandle>> handles;
+};
+
+} // namespace Engine
