@@ -26,7 +26,54 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(value) ? value : 0.0f, 0.0f, 1.0f) * 255));
 }
 
+/// The software renderer's triangles go wrong (and may read outside the texture) once their pixel area times the
+/// texture's side nears 2^29; a quad that can't be drawn as a plain rectangle is cut to stay well below.
+constexpr float triangleLimit = 268435456.0f;
+
 } // namespace
+
+void SpriteBatch::Stage(const SpriteQuad& quad, const glm::mat4& toPixels, SDL_Color color, float textureSide,
+                        glm::vec2& low, glm::vec2& high) {
+    // Top left, top right, bottom right, bottom left: the order in which SDL sees an unturned quad as a rectangle
+    // and copies it rather than drawing two triangles.
+    const glm::vec2 corners[4] = {{quad.min.x, quad.max.y}, quad.max, {quad.max.x, quad.min.y}, quad.min};
+    const glm::vec2 uvs[4] = {
+        {quad.uvAtMin.x, quad.uvAtMax.y}, quad.uvAtMax, {quad.uvAtMax.x, quad.uvAtMin.y}, quad.uvAtMin};
+    glm::vec2 at[4];
+    for (int i = 0; i < 4; ++i) {
+        at[i] = glm::vec2(toPixels * glm::vec4(corners[i], 0, 1));
+    }
+    const glm::vec2 quadLow = glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3]));
+    const glm::vec2 quadHigh = glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3]));
+    low = glm::min(low, quadLow);
+    high = glm::max(high, quadHigh);
+
+    const bool rectangle = at[0].y == at[1].y && at[1].x == at[2].x && at[2].y == at[3].y && at[3].x == at[0].x;
+    const glm::vec2 extent = quadHigh - quadLow;
+    const float load = extent.x * extent.y * textureSide;
+    int pieces = 1;
+    if (textureSide > 0 && !rectangle && load > triangleLimit) {
+        pieces = std::min(64, static_cast<int>(std::ceil(std::sqrt(load / triangleLimit))));
+    }
+    if (pieces == 1) {
+        for (int i = 0; i < 4; ++i) {
+            staged.push_back({{at[i].x, at[i].y}, color, {uvs[i].x, uvs[i].y}});
+        }
+        return;
+    }
+    for (int row = 0; row < pieces; ++row) {
+        for (int column = 0; column < pieces; ++column) {
+            const float left = static_cast<float>(column) / pieces, right = static_cast<float>(column + 1) / pieces;
+            const float bottom = static_cast<float>(row) / pieces, top = static_cast<float>(row + 1) / pieces;
+            const glm::vec2 span = quad.max - quad.min;
+            const glm::vec2 uvSpan = quad.uvAtMax - quad.uvAtMin;
+            const SpriteQuad part{quad.min + span * glm::vec2(left, bottom), quad.min + span * glm::vec2(right, top),
+                                  quad.uvAtMin + uvSpan * glm::vec2(left, bottom),
+                                  quad.uvAtMin + uvSpan * glm::vec2(right, top)};
+            Stage(part, toPixels, color, 0, low, high);
+        }
+    }
+}
 
 void SpriteBatch::Draw(Window::Native& native, DrawRegistry& registry, const SortingLayers& layers,
                        const Camera& camera, const glm::mat4& worldToPixels, const glm::vec4& clip, FrameStats& stats) {
@@ -58,19 +105,13 @@ void SpriteBatch::Draw(Window::Native& native, DrawRegistry& registry, const Sor
         const glm::mat4 toPixels = worldToPixels * world;
         const Color tint = renderer->GetColor() * renderer->MaterialColor();
         const SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+        const Texture& texture = *sprite->GetTexture();
+        const float side = static_cast<float>(std::max(texture.Width(), texture.Height()));
         const size_t first = staged.size();
         glm::vec2 low(std::numeric_limits<float>::infinity());
         glm::vec2 high(-std::numeric_limits<float>::infinity());
         for (const SpriteQuad& quad : local) {
-            const glm::vec2 corners[4] = {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}};
-            const glm::vec2 uvs[4] = {
-                quad.uvAtMin, {quad.uvAtMax.x, quad.uvAtMin.y}, quad.uvAtMax, {quad.uvAtMin.x, quad.uvAtMax.y}};
-            for (int i = 0; i < 4; ++i) {
-                const glm::vec4 at = toPixels * glm::vec4(corners[i], 0, 1);
-                staged.push_back({{at.x, at.y}, color, {uvs[i].x, uvs[i].y}});
-                low = glm::min(low, glm::vec2(at));
-                high = glm::max(high, glm::vec2(at));
-            }
+            Stage(quad, toPixels, color, native.software ? side : 0, low, high);
         }
         // Written so that a bound that isn't a number culls too.
         if (!(high.x > clip.x && low.x < clip.z && high.y > clip.y && low.y < clip.w)) {
@@ -86,7 +127,7 @@ void SpriteBatch::Draw(Window::Native& native, DrawRegistry& registry, const Sor
         const float z = std::isnan(world[3].z) ? 0.0f : world[3].z;
         items.push_back({{renderer->SortingLayerIndex(layers), renderer->Order(), z, renderer->Slot().sequence},
                          first,
-                         local.size(),
+                         (staged.size() - first) / 4,
                          handles.size() - 1,
                          ToSdl(renderer->Blend())});
     }

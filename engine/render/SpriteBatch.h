@@ -35,6 +35,10 @@ private:
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
 
+    /// Appends the four corners of `quad` in pixels, or of its pieces when the software renderer needs it cut, and
+    /// widens the bounds by them. A `textureSide` of 0 never cuts.
+    void Stage(const SpriteQuad& quad, const glm::mat4& toPixels, SDL_Color color, float textureSide, glm::vec2& low,
+               glm::vec2& high);
     void Flush(Window::Native& native, size_t handle, SDL_BlendMode blend, FrameStats& stats);
 
     std::vector<SpriteQuad> local;

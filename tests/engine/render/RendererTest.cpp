@@ -46,6 +46,17 @@ TEST_F(LetterboxedTest, BarsStayBlackAroundTheScreen) {
     EXPECT_EQ(shot.At(512, 384), red);
 }
 
+TEST_F(RenderTest, ALargeTurnedPictureDrawsWhole) {
+    // A full-screen picture at the pack's half size, turned so that it can't be copied as a rectangle.
+    auto background = AddSprite(Sprite::Whole(Texture::FromImage(SolidImage(1920, 1080, green))));
+    background->Owner().SetLocalEulerAngles({0, 0, 10});
+    background->Owner().SetLocalScale({1.5f, 1.5f, 1});
+    Image shot = Shot();
+    for (glm::vec2 point : {glm::vec2(1920, 1080), glm::vec2(400, 400), glm::vec2(3400, 1800), glm::vec2(3400, 300)}) {
+        EXPECT_EQ(At(shot, point), green) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(RenderTest, QuadsOfOneTextureAndBlendShareOneCall) {
     auto sprite = SolidSprite(red);
     for (int i = 0; i < 50; ++i) {
