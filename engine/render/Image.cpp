@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <cstring>
 #include <memory>

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/SdlHandles.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 std::shared_ptr<Texture> Texture::FromImage(Image image) {

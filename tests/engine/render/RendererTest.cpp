@@ -157,6 +157,30 @@ TEST_F(RenderTest, CamerasShowOnlyTheLayersOfTheirMaskAndWhatTheySee) {
     EXPECT_EQ(At(shot, {2880, 1080}), green) << "the right half's centre looks at x = 3";
 }
 
+TEST_F(RenderTest, ACameraMapsTheWorldToTheScreenAndBack) {
+    const glm::vec2 screen = Drawing().ScreenSize();
+    camera->Owner().SetLocalPosition({2, 1, -10});
+    camera->SetOrthographicSize(5.4f); // 200 design pixels a unit
+    const std::pair<glm::vec3, glm::vec2> points[] = {{{2, 1, 0}, {1920, 1080}},
+                                                      {{3, 1, 0}, {2120, 1080}},
+                                                      {{2, -4.4f, 0}, {1920, 0}},
+                                                      {{-7.6f, 6.4f, 0}, {0, 2160}}};
+    for (const auto& [world, expected] : points) {
+        const glm::vec2 onScreen = camera->WorldToScreen(world, screen);
+        EXPECT_NEAR(onScreen.x, expected.x, 1e-2f);
+        EXPECT_NEAR(onScreen.y, expected.y, 1e-2f);
+        const glm::vec3 back = camera->ScreenToWorld(onScreen, screen);
+        EXPECT_NEAR(back.x, world.x, 1e-4f);
+        EXPECT_NEAR(back.y, world.y, 1e-4f);
+        EXPECT_NEAR(back.z, 0, 1e-4f);
+    }
+    // Turned a quarter to the left, the camera shows the world's +x pointing down the screen.
+    camera->Owner().SetLocalEulerAngles({0, 0, 90});
+    const glm::vec2 up = camera->WorldToScreen({3, 1, 0}, screen);
+    EXPECT_NEAR(up.x, 1920, 1e-2f);
+    EXPECT_NEAR(up.y, 880, 1e-2f);
+}
+
 TEST_F(RenderTest, ACameraCanDrawIntoATextureThatASpriteShows) {
     auto texture = Texture::MakeTarget(64, 64);
     auto inner = World().CreateObject("Inner")->AddComponent<Camera>();
