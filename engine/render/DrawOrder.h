@@ -36,12 +36,15 @@ struct DrawKey {
 
 /// True when `a` is drawn before `b`, beneath it: by sorting layer, then order in layer, then farther first.
 inline bool DrawsBefore(const DrawKey& a, const DrawKey& b) {
-    if (a.layer != b.layer)
+    if (a.layer != b.layer) {
         return a.layer < b.layer;
-    if (a.order != b.order)
+    }
+    if (a.order != b.order) {
         return a.order < b.order;
-    if (a.z != b.z)
+    }
+    if (a.z != b.z) {
         return a.z > b.z;
+    }
     return a.sequence < b.sequence;
 }
 

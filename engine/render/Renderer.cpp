@@ -30,6 +30,15 @@ glm::mat4 TargetToPixels(float height, float scale, glm::vec2 offset) {
     return matrix;
 }
 
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(value) ? value : 0.0f, 0.0f, 1.0f) * 255));
+}
+
+/// A depth that isn't a number would break the sort; it counts as 0.
+float SortableDepth(const Camera& camera) {
+    return std::isnan(camera.Depth()) ? 0.0f : camera.Depth();
+}
+
 SDL_Rect RoundRect(glm::vec4 edges) {
     const int left = static_cast<int>(std::lround(edges.x));
     const int top = static_cast<int>(std::lround(edges.y));
@@ -105,10 +114,13 @@ void Renderer::Draw(Image* capture) {
     // Into textures first, so that the screen shows them as drawn this frame; then by depth.
     std::sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) {
         const bool aScreen = !a->Target(), bScreen = !b->Target();
-        if (aScreen != bScreen)
+        if (aScreen != bScreen) {
             return bScreen;
-        if (a->Depth() != b->Depth())
-            return a->Depth() < b->Depth();
+        }
+        const float aDepth = SortableDepth(*a), bDepth = SortableDepth(*b);
+        if (aDepth != bDepth) {
+            return aDepth < bDepth;
+        }
         return a->Slot().sequence < b->Slot().sequence;
     });
     // The cameras are held for the frame only.
@@ -157,9 +169,8 @@ void Renderer::Draw(Image* capture) {
         SDL_RenderSetClipRect(sdl, &clipRect);
         if (camera->Clears()) {
             const Color c = camera->ClearColor();
-            auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+            SDL_SetRenderDrawColor(sdl, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
             SDL_RenderFillRect(sdl, &clipRect);
         }
         buffers->batch.Draw(native, *registry, layers, *camera, toPixels * camera->WorldToTarget(targetSize), clip,

@@ -29,11 +29,13 @@ Uint8 Channel(float value) {
 /// The software renderer's triangles go wrong (and may read outside the texture) once their pixel area times the
 /// texture's side nears 2^29; a quad that can't be drawn as a plain rectangle is cut to stay well below.
 constexpr float triangleLimit = 268435456.0f;
+/// Beyond this many pieces a side, a quad is left out rather than cut.
+constexpr float maximumPieces = 64;
 
 } // namespace
 
-void SpriteBatch::Stage(const SpriteQuad& quad, const glm::mat4& toPixels, SDL_Color color, float textureSide,
-                        glm::vec2& low, glm::vec2& high) {
+bool SpriteBatch::Stage(const SpriteQuad& quad, const glm::mat4& toPixels, SDL_Color color, float textureSide,
+                        const glm::vec4& clip, glm::vec2& low, glm::vec2& high) {
     // Top left, top right, bottom right, bottom left: the order in which SDL sees an unturned quad as a rectangle
     // and copies it rather than drawing two triangles.
     const glm::vec2 corners[4] = {{quad.min.x, quad.max.y}, quad.max, {quad.max.x, quad.min.y}, quad.min};
@@ -51,28 +53,36 @@ void SpriteBatch::Stage(const SpriteQuad& quad, const glm::mat4& toPixels, SDL_C
     const bool rectangle = at[0].y == at[1].y && at[1].x == at[2].x && at[2].y == at[3].y && at[3].x == at[0].x;
     const glm::vec2 extent = quadHigh - quadLow;
     const float load = extent.x * extent.y * textureSide;
-    int pieces = 1;
-    if (textureSide > 0 && !rectangle && load > triangleLimit) {
-        pieces = std::min(64, static_cast<int>(std::ceil(std::sqrt(load / triangleLimit))));
-    }
-    if (pieces == 1) {
+    if (textureSide <= 0 || rectangle || load <= triangleLimit) {
         for (int i = 0; i < 4; ++i) {
             staged.push_back({{at[i].x, at[i].y}, color, {uvs[i].x, uvs[i].y}});
         }
-        return;
+        return true;
     }
-    for (int row = 0; row < pieces; ++row) {
-        for (int column = 0; column < pieces; ++column) {
-            const float left = static_cast<float>(column) / pieces, right = static_cast<float>(column + 1) / pieces;
-            const float bottom = static_cast<float>(row) / pieces, top = static_cast<float>(row + 1) / pieces;
-            const glm::vec2 span = quad.max - quad.min;
-            const glm::vec2 uvSpan = quad.uvAtMax - quad.uvAtMin;
-            const SpriteQuad part{quad.min + span * glm::vec2(left, bottom), quad.min + span * glm::vec2(right, top),
-                                  quad.uvAtMin + uvSpan * glm::vec2(left, bottom),
-                                  quad.uvAtMin + uvSpan * glm::vec2(right, top)};
-            Stage(part, toPixels, color, 0, low, high);
+    const float pieces = std::ceil(std::sqrt(load / triangleLimit));
+    if (!(pieces <= maximumPieces)) {
+        return false;
+    }
+    const glm::vec2 span = quad.max - quad.min;
+    const glm::vec2 uvSpan = quad.uvAtMax - quad.uvAtMin;
+    glm::vec2 pieceLow, pieceHigh;
+    for (float row = 0; row < pieces; ++row) {
+        for (float column = 0; column < pieces; ++column) {
+            const glm::vec2 from = glm::vec2(column, row) / pieces;
+            const glm::vec2 to = glm::vec2(column + 1, row + 1) / pieces;
+            const SpriteQuad part{quad.min + span * from, quad.min + span * to, quad.uvAtMin + uvSpan * from,
+                                  quad.uvAtMin + uvSpan * to};
+            pieceLow = glm::vec2(std::numeric_limits<float>::infinity());
+            pieceHigh = -pieceLow;
+            const size_t before = staged.size();
+            Stage(part, toPixels, color, 0, clip, pieceLow, pieceHigh);
+            // Pieces out of view are dropped here, since the whole quad was not.
+            if (!(pieceHigh.x > clip.x && pieceLow.x < clip.z && pieceHigh.y > clip.y && pieceLow.y < clip.w)) {
+                staged.resize(before);
+            }
         }
     }
+    return true;
 }
 
 void SpriteBatch::Draw(Window::Native& native, DrawRegistry& registry, const SortingLayers& layers,
@@ -110,8 +120,13 @@ void SpriteBatch::Draw(Window::Native& native, DrawRegistry& registry, const Sor
         const size_t first = staged.size();
         glm::vec2 low(std::numeric_limits<float>::infinity());
         glm::vec2 high(-std::numeric_limits<float>::infinity());
+        bool whole = true;
         for (const SpriteQuad& quad : local) {
-            Stage(quad, toPixels, color, native.software ? side : 0, low, high);
+            whole = Stage(quad, toPixels, color, native.software ? side : 0, clip, low, high) && whole;
+        }
+        if (!whole && !reportedOversize) {
+            reportedOversize = true;
+            Log::Error("{}: too large on the screen for the software renderer; parts are left out", renderer->Label());
         }
         // Written so that a bound that isn't a number culls too.
         if (!(high.x > clip.x && low.x < clip.z && high.y > clip.y && low.y < clip.w)) {
@@ -119,7 +134,7 @@ void SpriteBatch::Draw(Window::Native& native, DrawRegistry& registry, const Sor
             ++stats.culled;
             continue;
         }
-        if (!native.Prepare(*sprite->GetTexture())) {
+        if (staged.size() == first || !native.Prepare(*sprite->GetTexture())) {
             staged.resize(first);
             continue;
         }

@@ -35,10 +35,11 @@ private:
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     };
 
-    /// Appends the four corners of `quad` in pixels, or of its pieces when the software renderer needs it cut, and
-    /// widens the bounds by them. A `textureSide` of 0 never cuts.
-    void Stage(const SpriteQuad& quad, const glm::mat4& toPixels, SDL_Color color, float textureSide, glm::vec2& low,
-               glm::vec2& high);
+    /// Appends the four corners of `quad` in pixels, or those of its pieces in view when the software renderer needs
+    /// it cut, and widens the bounds by the whole quad. A `textureSide` of 0 never cuts. False when the quad is too
+    /// large to cut and was left out.
+    bool Stage(const SpriteQuad& quad, const glm::mat4& toPixels, SDL_Color color, float textureSide,
+               const glm::vec4& clip, glm::vec2& low, glm::vec2& high);
     void Flush(Window::Native& native, size_t handle, SDL_BlendMode blend, FrameStats& stats);
 
     std::vector<SpriteQuad> local;
@@ -47,6 +48,7 @@ private:
     std::vector<int> indices;
     std::vector<Item> items;
     std::vector<std::shared_ptr<TextureHandle>> handles;
+    bool reportedOversize = false;
 };
 
 } // namespace Engine

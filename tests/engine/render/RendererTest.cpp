@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace Engine::Testing {
 namespace {
@@ -54,6 +55,34 @@ TEST_F(RenderTest, ALargeTurnedPictureDrawsWhole) {
     Image shot = Shot();
     for (glm::vec2 point : {glm::vec2(1920, 1080), glm::vec2(400, 400), glm::vec2(3400, 1800), glm::vec2(3400, 300)}) {
         EXPECT_EQ(At(shot, point), green) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(RenderTest, SenselessPlacesAreDrawnAroundNotCrashedOn) {
+    std::vector<std::string> errors;
+    app.GetLogger().AddListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto sprite = SolidSprite(green);
+    for (int i = 0; i < 40; ++i) {
+        AddSprite(sprite, {0, 0, i % 3 ? nan : static_cast<float>(i)});
+    }
+    auto huge = AddSprite(Sprite::Whole(Texture::FromImage(SolidImage(1024, 1024, green))));
+    huge->Owner().SetLocalEulerAngles({0, 0, 30});
+    huge->Owner().SetLocalScale({1e6f, 1e6f, 1});
+    AddSprite(Sprite::Whole(Texture::FromImage(SolidImage(1024, 1024, green))))->Owner().SetLocalScale({1e7f, 1e7f, 1});
+    auto other = World().CreateObject("Other")->AddComponent<Camera>();
+    other->SetDepth(nan);
+    other->SetClears(false);
+    auto top = AddSprite(SolidSprite(red), {0, 0, 0}, 1);
+
+    Image shot = Shot();
+    EXPECT_EQ(At(shot, {1920, 1080}), red);
+    if (window->IsSoftware()) {
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("too large on the screen")));
     }
 }
 
