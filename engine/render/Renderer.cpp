@@ -1,0 +1,197 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/ScopeGuard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+
+struct Renderer::Buffers {
+    SpriteBatch batch;
+    std::vector<std::shared_ptr<Camera>> cameras;
+};
+
+namespace {
+
+/// From a target's units (y up, `height` tall) to its pixels (y down), scaled and moved by a letterbox.
+glm::mat4 TargetToPixels(float height, float scale, glm::vec2 offset) {
+    glm::mat4 matrix(1);
+    matrix[0][0] = scale;
+    matrix[1][1] = -scale;
+    matrix[3][0] = offset.x;
+    matrix[3][1] = offset.y + height * scale;
+    return matrix;
+}
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(value) ? value : 0.0f, 0.0f, 1.0f) * 255));
+}
+
+/// A depth that isn't a number would break the sort; it counts as 0.
+float SortableDepth(const Camera& camera) {
+    return std::isnan(camera.Depth()) ? 0.0f : camera.Depth();
+}
+
+SDL_Rect RoundRect(glm::vec4 edges) {
+    const int left = static_cast<int>(std::lround(edges.x));
+    const int top = static_cast<int>(std::lround(edges.y));
+    return {left, top, static_cast<int>(std::lround(edges.z)) - left, static_cast<int>(std::lround(edges.w)) - top};
+}
+
+} // namespace
+
+Renderer::Renderer(std::shared_ptr<Window> window, glm::vec2 screenSize)
+    : window(std::move(window)), screenSize(glm::max(screenSize, glm::vec2(1))), buffers(std::make_unique<Buffers>()) {
+    if (!this->window) {
+        throw std::invalid_argument("a renderer needs a window");
+    }
+}
+
+Renderer::~Renderer() = default;
+
+ScreenMapping Renderer::Mapping() const {
+    return ScreenMapping(screenSize, glm::vec2(window->Size()), glm::vec2(window->PixelSize()));
+}
+
+void Renderer::SetSortingLayers(std::vector<std::string> names) {
+    layers.Set(std::move(names));
+    MarkChanged();
+}
+
+Renderer::Signature Renderer::Current() {
+    return {registry->Version(), registry->ChangeSum(), window->Version(), manualChanges, window->PixelSize()};
+}
+
+bool Renderer::HasChanges() {
+    return !shown || *shown != Current();
+}
+
+void Renderer::DrawFrame() {
+    stats = {};
+    if (window->Minimised()) {
+        return;
+    }
+    Signature now = Current();
+    if (shown && *shown == now) {
+        return;
+    }
+    shown = now;
+    Draw(nullptr);
+}
+
+std::optional<Image> Renderer::Capture() {
+    stats = {};
+    shown = Current();
+    Image image;
+    Draw(&image);
+    if (image.pixels.empty()) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+void Renderer::Draw(Image* capture) {
+    Window::Native& native = window->GetNative();
+    SDL_Renderer* sdl = native.renderer;
+    stats.drawn = true;
+    const ScreenMapping mapping = Mapping();
+    const glm::vec4 box = mapping.Box();
+
+    auto& cameras = buffers->cameras;
+    cameras.clear();
+    for (const auto& weak : registry->Cameras()) {
+        if (auto camera = weak.lock(); camera && camera->OwnerRef()) {
+            cameras.push_back(std::move(camera));
+        }
+    }
+    // Into textures first, so that the screen shows them as drawn this frame; then by depth.
+    std::sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) {
+        const bool aScreen = !a->Target(), bScreen = !b->Target();
+        if (aScreen != bScreen) {
+            return bScreen;
+        }
+        const float aDepth = SortableDepth(*a), bDepth = SortableDepth(*b);
+        if (aDepth != bDepth) {
+            return aDepth < bDepth;
+        }
+        return a->Slot().sequence < b->Slot().sequence;
+    });
+    // The cameras are held for the frame only.
+    ScopeGuard release([&] { cameras.clear(); });
+    bool screenCleared = false;
+    auto clearScreen = [&] {
+        SDL_SetRenderTarget(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        screenCleared = true;
+    };
+
+    for (const auto& camera : cameras) {
+        glm::vec2 targetSize = screenSize;
+        glm::mat4 toPixels;
+        glm::vec4 bounds;
+        if (const auto& target = camera->Target()) {
+            SDL_Texture* texture = target->IsTarget() ? native.Prepare(*target) : nullptr;
+            if (!texture || SDL_SetRenderTarget(sdl, texture) != 0) {
+                continue;
+            }
+            targetSize = glm::vec2(target->Width(), target->Height());
+            toPixels = TargetToPixels(targetSize.y, 1, glm::vec2(0));
+            bounds = {0, 0, targetSize};
+        } else {
+            // The first camera on the screen clears it whole, bars included.
+            if (!screenCleared) {
+                clearScreen();
+            }
+            SDL_SetRenderTarget(sdl, nullptr);
+            toPixels = TargetToPixels(targetSize.y, mapping.Scale(), glm::vec2(box));
+            bounds = {box.x, box.y, box.x + box.z, box.y + box.w};
+        }
+        const glm::vec4 rect = camera->TargetRect(targetSize);
+        if (!(rect.z > 0 && rect.w > 0)) {
+            continue;
+        }
+        const glm::vec4 low = toPixels * glm::vec4(rect.x, rect.y + rect.w, 0, 1);
+        const glm::vec4 high = toPixels * glm::vec4(rect.x + rect.z, rect.y, 0, 1);
+        const glm::vec4 clip(std::max(low.x, bounds.x), std::max(low.y, bounds.y), std::min(high.x, bounds.z),
+                             std::min(high.y, bounds.w));
+        const SDL_Rect clipRect = RoundRect(clip);
+        if (clipRect.w <= 0 || clipRect.h <= 0) {
+            continue;
+        }
+        SDL_RenderSetClipRect(sdl, &clipRect);
+        if (camera->Clears()) {
+            const Color c = camera->ClearColor();
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+            SDL_RenderFillRect(sdl, &clipRect);
+        }
+        buffers->batch.Draw(native, *registry, layers, *camera, toPixels * camera->WorldToTarget(targetSize), clip,
+                            stats);
+        SDL_RenderSetClipRect(sdl, nullptr);
+    }
+    if (!screenCleared) {
+        clearScreen();
+    }
+    SDL_SetRenderTarget(sdl, nullptr);
+
+    if (capture) {
+        const glm::ivec2 size = window->PixelSize();
+        Image image(size.x, size.y);
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), size.x * 4) == 0) {
+            *capture = std::move(image);
+        } else {
+            Log::Error("can't read the frame's pixels: {}", SDL_GetError());
+        }
+    }
+    SDL_RenderPresent(sdl);
+}
+
+} // namespace Engine

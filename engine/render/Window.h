@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/PlatformEvent.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// How the window opens: its size in points and whether it fills the display.
+struct WindowOptions {
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+
+    /// "WxH", each side from 1 to 16384; nothing for anything else.
+    static std::optional<glm::ivec2> ParseSize(std::string_view text);
+    /// Reads `--size WxH` and `--fullscreen` from the command line and leaves every other argument alone. A
+    /// malformed size sets `error` and keeps the default.
+    static WindowOptions FromArguments(std::span<const std::string> arguments, std::string& error);
+};
+
+/// The game's window and the SDL renderer that draws into it: OpenGL when there is one, software otherwise. It
+/// also gathers the system's events each frame and hands them, converted, to one listener.
+class Window {
+public:
+    struct Native;
+    using Listener = std::function<void(const PlatformEvent&)>;
+
+    /// Opens the window titled "Quarrow", or returns null with one line in `error` (no display, for instance).
+    static std::shared_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The size in points, which pointer positions use.
+    glm::ivec2 Size() const;
+    /// The size in the display's pixels, which drawing uses: larger than Size() on a high-density display.
+    glm::ivec2 PixelSize() const;
+    bool Minimised() const { return minimised; }
+    /// True for the software renderer, false when drawing is accelerated.
+    bool IsSoftware() const;
+    /// Bumped when what was shown may have been lost or resized, so that the next frame is drawn again.
+    uint64_t Version() const { return version; }
+
+    void SetListener(Listener value) { listener = std::move(value); }
+    /// Gathers the pending events and hands each to the listener; the application calls it once a frame.
+    void PumpEvents();
+
+    /// For this folder's sources only: the SDL objects.
+    Native& GetNative() const { return *native; }
+
+private:
+    Window() = default;
+    void Deliver(const PlatformEvent& event);
+
+    std::unique_ptr<Native> native;
+    Listener listener;
+    bool minimised = false;
+    uint64_t version = 1;
+};
+
+} // namespace Engine
