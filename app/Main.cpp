@@ -1,8 +1,11 @@
 #include "Options.h"
 #include "Run.h"
 
+#include "engine/core/Application.h"
+
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 int main(int argc, char** argv) {
     Quarrow::Options options;
@@ -14,11 +17,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quarrow: %s\n", error.c_str());
         return 1;
     }
-    auto last = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    constexpr auto frame = std::chrono::microseconds(16667);
+    auto last = Clock::now();
     while (!run.Finished()) {
-        auto now = std::chrono::steady_clock::now();
-        run.Frame(std::chrono::duration<float>(now - last).count());
-        last = now;
+        const auto start = Clock::now();
+        run.Frame(std::chrono::duration<float>(start - last).count());
+        last = start;
+        // A minimised game sleeps; otherwise frames keep their pace, and a frame with nothing to draw costs little.
+        std::this_thread::sleep_until(start + (run.App().Paused() ? frame * 6 : frame));
     }
     run.Close();
     return 0;

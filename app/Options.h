@@ -18,6 +18,8 @@ struct Options {
     bool fullscreen = false;
     std::optional<int64_t> frames;
     bool verbose = false;
+    /// No window: the driver draws off screen.
+    bool headless = false;
 };
 
 /// Reads the options shared by the game and the driver. Returns an exit status when the run should end at once

@@ -3,6 +3,11 @@
 #include "Types.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/PlatformInput.h"
+#include "engine/render/PictureLoaders.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/EngineTypes.h"
@@ -45,6 +50,18 @@ std::string Run::Open() {
             return "--resources: no folder " + folder.string();
         }
     }
+    // The window comes first: without a display the run ends before anything is written.
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    WindowOptions windowOptions;
+    windowOptions.size = {options.width, options.height};
+    windowOptions.fullscreen = options.fullscreen;
+    std::string windowError;
+    window = Window::Open(windowOptions, windowError);
+    if (!window) {
+        return windowError;
+    }
     auto opened = DataFolder::Open(options.dataDir);
     if (!opened.folder) {
         return opened.error;
@@ -63,14 +80,28 @@ std::string Run::Open() {
     auto& tweens = app->AddService(Make<TweenManager>());
     RegisterTypes(*app);
     RegisterTemplateLoader(resources, app->Types(), app->GetWorld());
+    RegisterRenderLoaders(resources);
+    // The screen takes the window's first shape for the whole run: wider windows see more width, narrower ones
+    // more height, around the design's 16:9.
+    const glm::vec2 first = window->Size();
+    const float aspect = first.x / std::max(1.0f, first.y);
+    const glm::vec2 design = Renderer::designSize;
+    const glm::vec2 screen = aspect >= design.x / design.y ? glm::vec2(design.y * aspect, design.y)
+                                                           : glm::vec2(design.x, design.x / aspect);
+    auto& renderer = app->AddService(std::make_shared<Renderer>(window, screen));
+    window->SetListener([this, &input, &renderer](const PlatformEvent& event) {
+        HandlePlatformEvent(event, input, *app, renderer.Mapping());
+    });
     auto& scenes = app->AddService(std::make_shared<SceneLoader>(app->GetWorld(), resources, app->Types()));
 
-    app->AddFrameStep(FramePhase::Platform, [&resources, &scenes] {
+    app->AddFrameStep(FramePhase::Platform, [this, &resources, &scenes] {
+        window->PumpEvents();
         resources.FinishLoads();
         scenes.Step();
     });
     app->AddFrameStep(FramePhase::Fixed, [&input] { input.AfterFixedStep(); });
     app->AddFrameStep(FramePhase::Animate, [this, &tweens] { tweens.Update(app->GetTime()); });
+    app->AddFrameStep(FramePhase::Draw, [&renderer] { renderer.DrawFrame(); });
     app->onShutdown += [this] { SavePreferences(); };
     app->onPause += [this](bool paused) {
         if (paused) {
@@ -81,15 +112,16 @@ std::string Run::Open() {
     if (!scenes.Exists(options.scene)) {
         app.reset();
         dataFolder.reset();
+        window.reset();
         return "there is no scene \"" + options.scene + "\"";
     }
     scenes.Load(options.scene);
     return {};
 }
 
-Input& Run::GetInput() {
-    return app->Service<Input>();
-}
+Input& Run::GetInput() { return app->Service<Input>(); }
+
+Renderer& Run::GetRenderer() { return app->Service<Renderer>(); }
 
 SceneLoader& Run::Scenes() {
     return app->Service<SceneLoader>();
@@ -121,6 +153,7 @@ void Run::Close() {
     app->Shutdown();
     app.reset();
     dataFolder.reset();
+    window.reset();
 }
 
 } // namespace Quarrow

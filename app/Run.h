@@ -12,6 +12,8 @@ class Preferences;
 class Resources;
 class SceneLoader;
 class Input;
+class Renderer;
+class Window;
 } // namespace Engine
 
 namespace Quarrow {
@@ -30,6 +32,7 @@ public:
     Engine::Application& App() { return *app; }
     Engine::Input& GetInput();
     Engine::SceneLoader& Scenes();
+    Engine::Renderer& GetRenderer();
     const Options& GetOptions() const { return options; }
 
     void Frame(float seconds);
@@ -41,6 +44,7 @@ public:
 
 private:
     Options options;
+    std::shared_ptr<Engine::Window> window;
     std::unique_ptr<Engine::DataFolder> dataFolder;
     std::unique_ptr<Engine::Application> app;
     bool closed = false;

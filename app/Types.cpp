@@ -1,12 +1,14 @@
 #include "Types.h"
 
 #include "engine/core/Application.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
 
 namespace Quarrow {
 
 void RegisterTypes(Engine::Application& app) {
     Engine::RegisterSceneTypes(app.Types());
+    Engine::RegisterRenderTypes(app.Types());
 }
 
 } // namespace Quarrow

@@ -3,6 +3,7 @@
 #include "app/Run.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -68,7 +69,7 @@ Ref<SceneObject> FindByTail(World& world, const std::string& name, bool activeOn
 
 } // namespace
 
-Driver::Driver(Options given, uint64_t seed) : options(std::move(given)), seed(seed) {}
+Driver::Driver(Options given, uint64_t seed) : options(std::move(given)), seed(seed) { options.headless = true; }
 
 Driver::~Driver() = default;
 
@@ -248,6 +249,53 @@ bool Driver::Step(const Line& line) {
         }
         std::string name = rest(1);
         return Until(line, [&] { return static_cast<bool>(FindByTail(world, name, true)); }, name);
+    }
+    if (command == "tap" || command == "drag") {
+        // Points are screen positions in design pixels, from the lower left.
+        std::vector<glm::vec2> points;
+        for (size_t i = 1; i + 1 < w.size(); i += 2) {
+            auto x = Number(w[i]);
+            auto y = Number(w[i + 1]);
+            if (!x || !y) {
+                return Fail(line, command + " wants points as X Y pairs");
+            }
+            points.emplace_back(static_cast<float>(*x), static_cast<float>(*y));
+        }
+        if (points.empty() || (w.size() - 1) % 2 != 0 || (command == "tap" && points.size() != 1) ||
+            (command == "drag" && points.size() < 2)) {
+            return Fail(line, command == "tap" ? "tap wants X Y" : "drag wants FROM and TO points, X Y each");
+        }
+        Input& input = run->GetInput();
+        input.PointerMoved(points.front());
+        input.ButtonDown(0, points.front());
+        Frame();
+        for (size_t i = 1; i < points.size(); ++i) {
+            // Each leg is walked in small steps, as a finger would move.
+            for (int part = 1; part <= 8; ++part) {
+                input.PointerMoved(glm::mix(points[i - 1], points[i], static_cast<float>(part) / 8));
+                Frame();
+            }
+        }
+        input.ButtonUp(0, points.back());
+        Frame();
+        return true;
+    }
+    if (command == "type") {
+        std::string text = line.text.substr(line.text.find("type") + 5);
+        run->GetInput().TextEntered(text);
+        Frame();
+        return true;
+    }
+    if (command == "shot") {
+        if (w.size() != 2 || !w[1].ends_with(".png")) {
+            return Fail(line, "shot wants one FILE.png");
+        }
+        auto image = run->GetRenderer().Capture();
+        std::string error;
+        if (!image || !image->SavePng(w[1], error)) {
+            return Fail(line, "the screen could not be saved: " + error);
+        }
+        return true;
     }
     if (command == "tree") {
         std::fputs(Tree().c_str(), stdout);
