@@ -4,12 +4,12 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlatformInput.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/PictureLoaders.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Preferences.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
@@ -79,6 +79,9 @@ std::string Run::Open() {
     auto& input = app->AddService(std::make_shared<Input>());
     auto& tweens = app->AddService(Make<TweenManager>());
     RegisterTypes(*app);
+    if (extraTypes) {
+        extraTypes(*app);
+    }
     RegisterTemplateLoader(resources, app->Types(), app->GetWorld());
     RegisterRenderLoaders(resources);
     // The screen takes the window's first shape for the whole run: wider windows see more width, narrower ones
@@ -86,8 +89,8 @@ std::string Run::Open() {
     const glm::vec2 first = window->Size();
     const float aspect = first.x / std::max(1.0f, first.y);
     const glm::vec2 design = Renderer::designSize;
-    const glm::vec2 screen = aspect >= design.x / design.y ? glm::vec2(design.y * aspect, design.y)
-                                                           : glm::vec2(design.x, design.x / aspect);
+    const glm::vec2 screen =
+        aspect >= design.x / design.y ? glm::vec2(design.y * aspect, design.y) : glm::vec2(design.x, design.x / aspect);
     auto& renderer = app->AddService(std::make_shared<Renderer>(window, screen));
     window->SetListener([this, &input, &renderer](const PlatformEvent& event) {
         HandlePlatformEvent(event, input, *app, renderer.Mapping());
@@ -119,9 +122,13 @@ std::string Run::Open() {
     return {};
 }
 
-Input& Run::GetInput() { return app->Service<Input>(); }
+Input& Run::GetInput() {
+    return app->Service<Input>();
+}
 
-Renderer& Run::GetRenderer() { return app->Service<Renderer>(); }
+Renderer& Run::GetRenderer() {
+    return app->Service<Renderer>();
+}
 
 SceneLoader& Run::Scenes() {
     return app->Service<SceneLoader>();

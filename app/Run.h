@@ -2,6 +2,7 @@
 
 #include "Options.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
+    /// Describes more types after the game's own, before the first scene loads: for tests' fixtures.
+    void SetExtraTypes(std::function<void(Engine::Application&)> registration) { extraTypes = std::move(registration); }
     /// Sets everything up; on failure returns one line that says why, having written nothing.
     std::string Open();
     Engine::Application& App() { return *app; }
@@ -44,6 +47,7 @@ public:
 
 private:
     Options options;
+    std::function<void(Engine::Application&)> extraTypes;
     std::shared_ptr<Engine::Window> window;
     std::unique_ptr<Engine::DataFolder> dataFolder;
     std::unique_ptr<Engine::Application> app;

@@ -1,7 +1,10 @@
 #include "Allocations.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/EngineTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
@@ -18,11 +21,15 @@ namespace {
 constexpr int count = 10000;
 constexpr float step = 1.0f / 60;
 
-float InOutSine(float t) { return -(std::cos(3.14159265f * t) - 1) / 2; }
+float InOutSine(float t) {
+    return -(std::cos(3.14159265f * t) - 1) / 2;
+}
 
-// One update of 10,000 child objects, each on its own looping sine tween of its position.
+// One update of 10,000 child sprites, each on its own looping sine tween of its position.
 void TweensEngine(benchmark::State& state) {
     Application app;
+    RegisterSceneTypes(app.Types());
+    RegisterRenderTypes(app.Types());
     World& world = app.GetWorld();
     world.CreateScene("Bench");
     auto tweens = Make<TweenManager>();
@@ -30,6 +37,7 @@ void TweensEngine(benchmark::State& state) {
     std::vector<Ref<SceneObject>> children;
     for (int i = 0; i < count; ++i) {
         auto child = std::make_shared<SceneObject>("Child");
+        child->AddComponent<SpriteRenderer>();
         world.Place(child, parent, {});
         child->SetLocalPosition({static_cast<float>(i % 100), static_cast<float>(i / 100), 0});
         tweens
@@ -62,8 +70,8 @@ void TweensBare(benchmark::State& state) {
     std::vector<Moving> items(count);
     for (int i = 0; i < count; ++i) {
         glm::vec3 from(static_cast<float>(i % 100), static_cast<float>(i / 100), 0);
-        items[static_cast<size_t>(i)] = {from, from + glm::vec3(0, 1, 0), from, 1.0f + static_cast<float>(i % 7) * 0.1f,
-                                         0, false};
+        items[static_cast<size_t>(i)] = {
+            from, from + glm::vec3(0, 1, 0), from, 1.0f + static_cast<float>(i % 7) * 0.1f, 0, false};
     }
     for (auto _ : state) {
         for (Moving& item : items) {

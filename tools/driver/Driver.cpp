@@ -69,12 +69,15 @@ Ref<SceneObject> FindByTail(World& world, const std::string& name, bool activeOn
 
 } // namespace
 
-Driver::Driver(Options given, uint64_t seed) : options(std::move(given)), seed(seed) { options.headless = true; }
+Driver::Driver(Options given, uint64_t seed) : options(std::move(given)), seed(seed) {
+    options.headless = true;
+}
 
 Driver::~Driver() = default;
 
 bool Driver::Start() {
     run = std::make_unique<Run>(options);
+    run->SetExtraTypes(extraTypes);
     if (std::string error = run->Open(); !error.empty()) {
         failure = error;
         run.reset();

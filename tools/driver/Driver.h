@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Application;
+}
+
 namespace Quarrow {
 
 class Run;
@@ -17,6 +21,8 @@ class Run;
 class Driver {
 public:
     explicit Driver(Options options, uint64_t seed = 1);
+    /// Types that a test's scenes name, described after the game's own at every start.
+    void SetExtraTypes(std::function<void(Engine::Application&)> registration) { extraTypes = std::move(registration); }
     ~Driver();
 
     /// Runs the script; returns 0, or 1 with `Failure()` naming the line and what went wrong.
@@ -42,6 +48,7 @@ private:
     std::string Tree() const;
 
     Options options;
+    std::function<void(Engine::Application&)> extraTypes;
     uint64_t seed;
     std::unique_ptr<Run> run;
     std::vector<std::string> allowed;
