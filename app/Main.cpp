@@ -1,6 +1,5 @@
 #include "Options.h"
 #include "Run.h"
-
 #include "engine/core/Application.h"
 
 #include <chrono>
