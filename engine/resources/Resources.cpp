@@ -1,8 +1,11 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/resources/Pack.h"
 #include "engine/resources/Worker.h"
+
+#include <set>
 
 namespace Engine {
 
@@ -67,7 +70,13 @@ std::shared_ptr<Asset> Resources::Load(std::type_index type, std::string_view pa
         return nullptr;
     }
     std::string error;
-    auto decoded = loader->second.decode(*file, error);
+    std::shared_ptr<void> decoded;
+    if (auto early = prefetched.find({type, key}); early != prefetched.end()) {
+        decoded = std::move(early->second);
+        prefetched.erase(early);
+    } else {
+        decoded = loader->second.decode(*file, error);
+    }
     if (!decoded) {
         Log::Error("{}: {}", file->string(), error.empty() ? "can't be read" : error);
         return nullptr;
@@ -135,6 +144,43 @@ void Resources::FinishLoads() {
 
 void Resources::WaitForBackground() {
     worker->WaitForWork();
+}
+
+Resources::Prefetched Resources::Prefetch(const Node& data) const {
+    Prefetched result;
+    std::set<std::pair<std::type_index, std::string>> seen;
+    std::vector<const Node*> stack{&data};
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        for (const Node& item : node->Items()) {
+            stack.push_back(&item);
+        }
+        for (const auto& [key, value] : node->Entries()) {
+            stack.push_back(&value);
+        }
+        if (!node->IsScalar() || node->Scalar().empty() || node->Scalar().size() > 200) {
+            continue;
+        }
+        for (const auto& [type, loader] : loaders) {
+            if (!seen.insert({type, node->Scalar()}).second) {
+                continue;
+            }
+            if (auto file = Locate(node->Scalar(), loader.extensions)) {
+                std::string error;
+                if (auto decoded = loader.decode(*file, error)) {
+                    result.entries.emplace_back(type, node->Scalar(), std::move(decoded));
+                }
+            }
+        }
+    }
+    return result;
+}
+
+void Resources::Keep(Prefetched early) {
+    for (auto& [type, path, decoded] : early.entries) {
+        prefetched[{type, path}] = std::move(decoded);
+    }
 }
 
 void Resources::ReleaseUnused() {

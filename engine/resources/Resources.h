@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 namespace Engine {
 
+class Node;
 class Pack;
 class Worker;
 
@@ -90,12 +92,24 @@ public:
     /// Blocks until the background work asked for so far is done, so that it finishes in the next frame.
     void WaitForBackground();
 
+    /// Decoded files, made off the main thread for data that will soon ask for them.
+    struct Prefetched {
+        std::vector<std::tuple<std::type_index, std::string, std::shared_ptr<void>>> entries;
+    };
+    /// On the worker: decodes every asset that a text of `data` names in the index. Reads only the index and the
+    /// loaders, which do not change once the run has started; never the cache, which is the main thread's.
+    Prefetched Prefetch(const Node& data) const;
+    /// On the main thread: keeps the decoded files for the loads that follow, until DropPrefetched.
+    void Keep(Prefetched prefetched);
+    void DropPrefetched() { prefetched.clear(); }
+
 private:
     std::shared_ptr<Asset> Cached(std::type_index type, const std::string& path) const;
 
     std::vector<std::unique_ptr<Pack>> packs;
     std::unordered_map<std::type_index, AssetLoader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> prefetched;
     std::unique_ptr<Worker> worker;
 };
 

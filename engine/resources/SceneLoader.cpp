@@ -17,6 +17,7 @@ const std::string sceneExtension = ".scene.yaml";
 struct Parsed {
     std::optional<Node> node;
     std::string error;
+    Resources::Prefetched early;
 };
 
 } // namespace
@@ -61,11 +62,20 @@ std::shared_ptr<SceneLoad> SceneLoader::Request(const std::string& name, LoadMod
         parsed->error = name.empty() ? "no scene name was given" : "there is no scene \"" + name + "\"";
         load->parsed = true;
     } else if (async) {
-        resources.RunInBackground([parsed, file = *file] { parsed->node = ReadDataFile(file, parsed->error); },
-                                  [load] {
-                                      load->parsed = true;
-                                      load->progress = 0.9f;
-                                  });
+        // The pictures and sounds the scene names are decoded here too, so building it only finishes them.
+        Resources& shared = resources;
+        resources.RunInBackground(
+            [parsed, file = *file, &shared] {
+                parsed->node = ReadDataFile(file, parsed->error);
+                if (parsed->node) {
+                    parsed->early = shared.Prefetch(*parsed->node);
+                }
+            },
+            [load, parsed, &shared] {
+                shared.Keep(std::move(parsed->early));
+                load->parsed = true;
+                load->progress = 0.9f;
+            });
     } else {
         parsed->node = ReadDataFile(*file, parsed->error);
         load->parsed = true;
@@ -107,6 +117,7 @@ void SceneLoader::Finish(SceneLoad& load) {
     if (load.mode == LoadMode::Single) {
         world.SetActiveScene(scene);
     }
+    resources.DropPrefetched();
     world.AddRoots(scene, roots);
     load.scene = scene;
     load.progress = 1;

@@ -1,5 +1,6 @@
 #include "PackFixture.h"
 #include "engine/core/TaskScheduler.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -7,9 +8,20 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using namespace Engine;
 
 namespace {
+
+// An asset whose loader notes the thread that decoded it.
+class Note : public Asset {};
+
+class Holder : public Component {
+public:
+    std::shared_ptr<Note> note;
+    static void Describe(TypeBuilder<Holder>& type) { type.Base<Component>().Field("note", &Holder::note); }
+};
 
 struct Loading : PackFixture {
     Loading() {
@@ -33,6 +45,34 @@ TEST_F(Loading, ScenesLoadInRequestOrderAndNeverInsideTheCall) {
     EXPECT_EQ(app.GetWorld().ActiveScene()->Name(), "First");
     EXPECT_TRUE(app.GetWorld().FindScene("Second"));
     EXPECT_TRUE(first->GetScene()->Find("One"));
+}
+
+TEST_F(Loading, ABackgroundSceneLoadDecodesWhatItNamesOffTheMainThread) {
+    Write("Notes/Hello.note", "hi");
+    Write("Scenes/Noted.scene.yaml", "- {name: N, components: [Holder: {note: Notes/Hello}]}\n");
+    // A second pack over the first carries the new files.
+    resources->AddFolder(folder);
+    app.Types().Register<Holder>("Holder");
+    std::vector<std::thread::id> decodedOn;
+    AssetLoader loader;
+    loader.extensions = {".note"};
+    loader.decode = [&decodedOn](const std::filesystem::path&, std::string&) -> std::shared_ptr<void> {
+        decodedOn.push_back(std::this_thread::get_id());
+        return std::make_shared<int>(1);
+    };
+    loader.finish = [](std::shared_ptr<void>, const std::string&) -> std::shared_ptr<Asset> {
+        return std::make_shared<Note>();
+    };
+    resources->RegisterLoader<Note>(loader);
+    auto load = scenes->LoadAsync("Noted");
+    for (int i = 0; i < 10 && !load->IsDone(); ++i) {
+        Frame();
+    }
+    ASSERT_TRUE(load->IsDone());
+    auto holder = load->GetScene()->Find("N")->GetComponent<Holder>();
+    EXPECT_TRUE(holder->note);
+    ASSERT_EQ(decodedOn.size(), 1u);
+    EXPECT_NE(decodedOn[0], std::this_thread::get_id());
 }
 
 TEST_F(Loading, AnUnknownOrEmptySceneFailsWithAReason) {
