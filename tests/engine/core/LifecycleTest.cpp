@@ -139,6 +139,30 @@ TEST_F(Fixture, AnErrorInAHookEndsThatHookOnly) {
     EXPECT_THAT(journal, testing::Contains("Fine.Update"));
 }
 
+// A service that notes when it ends, to show that it outlives the scenes' hooks.
+struct Witness {
+    std::vector<std::string>* journal;
+    ~Witness() { journal->push_back("service ends"); }
+};
+
+TEST_F(Fixture, QuitIsARequestThenScenesUnloadThenServicesEnd) {
+    world.CreateScene("Test");
+    app.AddService(std::make_shared<Witness>(Witness{&journal}));
+    auto probe = Live("Quitter");
+    bool after = false;
+    probe->during = [&](Probe&, const std::string& hook) {
+        if (hook == "Update" && !app.QuitRequested()) {
+            app.RequestQuit();
+            after = true;
+        }
+    };
+    Frame();
+    EXPECT_TRUE(after && app.QuitRequested());
+    journal.clear();
+    app.Shutdown();
+    EXPECT_THAT(journal, ElementsAre("Quitter.OnDisable", "Quitter.OnDestroy", "service ends"));
+}
+
 TEST(Applications, TwoRunsInOneProcessLeaveNothingBehind) {
     // The leak checker reports anything that the first run kept alive.
     for (int run = 0; run < 2; ++run) {

@@ -60,6 +60,42 @@ TEST_F(Tasks, RoutinesRunAtOnceAndResumeInStartOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a0", "b0", "a1", "b1", "a2"}));
 }
 
+TEST_F(Tasks, TimedCallsGoOnWhileInactiveDieWithTheObjectAndCancelByName) {
+    auto a = Make("a");
+    int calls = 0;
+    a->InvokeLater("ring", 0.1f, [&] { ++calls; }, 0.1f);
+    a->InvokeLater("other", 0.1f, [&] { calls += 100; });
+    a->CancelInvoke("other");
+    a->Owner().SetActive(false);
+    Frames(8);
+    EXPECT_EQ(calls, 1) << "still called while the object is off";
+    EXPECT_TRUE(a->IsInvoking("ring"));
+    world.Destroy(a->OwnerRef());
+    Frames(30);
+    EXPECT_EQ(calls, 1);
+}
+
+Task<> Counting(Ref<Walker> self, std::shared_ptr<int> count, std::shared_ptr<Routine> handle) {
+    for (;;) {
+        ++*count;
+        if (*count == 2) {
+            // Stopping itself: the routine runs on to its next wait, then ends.
+            self->StopRoutine(*handle);
+            ++*count;
+        }
+        co_await NextFrame();
+    }
+}
+
+TEST_F(Tasks, ARoutineThatStopsItselfFromInsideRunsToItsNextWait) {
+    auto a = Make("a");
+    auto count = std::make_shared<int>(0);
+    auto handle = std::make_shared<Routine>();
+    *handle = a->StartRoutine(Counting(a, count, handle));
+    Frames(5);
+    EXPECT_EQ(*count, 3);
+}
+
 TEST_F(Tasks, ARoutineEndsWhenItsHostGoesOff) {
     auto a = Make("a");
     a->StartRoutine(a->Walk(10));

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Script.h"
 #include "engine/scene/World.h"
+#include "engine/tween/CurveCodec.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,7 @@ public:
     std::vector<Ref<SceneObject>> list;
     std::map<std::string, int> counts;
     CallList onOpen;
+    AnimationCurve swing;
     int opened = 0;
 
     void Open() { ++opened; }
@@ -58,6 +60,7 @@ public:
             .Field("list", &Latch::list)
             .Field("counts", &Latch::counts)
             .Field("onOpen", &Latch::onOpen)
+            .Field("swing", &Latch::swing)
             .Method("Open", &Latch::Open)
             .Method("SetCount", &Latch::SetCount);
     }
@@ -87,7 +90,7 @@ TEST_F(Reading, FieldsReferencesAndDefaults) {
     - {name: Panel, active: false}
 - name: Other
   layer: UI
-  components: [Latch: {partner: /Door}]
+  components: [Latch: {partner: /Door, swing: [[0, 0], [0.5, 2, 0, 0], [1, 1]]}]
 - name: Caller
   components: [Latch: {onOpen: [{target: /Other, method: Open}, {target: /Other, method: SetCount, argument: 4}]}]
 )");
@@ -109,6 +112,8 @@ TEST_F(Reading, FieldsReferencesAndDefaults) {
     EXPECT_TRUE(door->list[2] == Ref<SceneObject>(roots[1]));
     EXPECT_EQ(door->counts.at("b"), 2);
     EXPECT_EQ(roots[1]->Layer(), 5);
+    ASSERT_EQ(other->swing.keys.size(), 3u);
+    EXPECT_FLOAT_EQ(other->swing.Evaluate(0.5f), 2);
     // Stored calls run in order, before the listeners added at run time.
     std::vector<int> seen;
     auto caller = roots[2]->GetComponent<Latch>();
@@ -128,6 +133,8 @@ TEST_F(Reading, FaultsNameTheFileAndTheLine) {
   colour: red
 - name: B
   components: [Latch: {onOpen: [{target: /A, method: Fly}, {target: /A, method: Open, argument: 2}]}]
+- name: C
+  components: [Latch: {swing: [[1, 0], [0, 1]]}]
 )",
          "faulty.yaml");
     EXPECT_TRUE(ErrorMentions("faulty.yaml:4: no component type \"Nothing\""));
@@ -137,6 +144,7 @@ TEST_F(Reading, FaultsNameTheFileAndTheLine) {
     EXPECT_TRUE(ErrorMentions("faulty.yaml:6: an object has no field \"colour\""));
     EXPECT_TRUE(ErrorMentions("faulty.yaml:8: the target has no method \"Fly\""));
     EXPECT_TRUE(ErrorMentions("faulty.yaml:8: the method \"Open\" takes no argument"));
+    EXPECT_TRUE(ErrorMentions("faulty.yaml:10: the curve can't be used"));
     std::string error;
     EXPECT_FALSE(ReadDataText("- {name: [unclosed", "broken.yaml", error));
     EXPECT_THAT(error, testing::StartsWith("broken.yaml:1:"));
