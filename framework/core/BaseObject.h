@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Script.h"
+
+namespace OrlimGame {
+
+/// The base of the program's scene scripts: creation and the first frame each split into two steps, and a record of
+/// whether the first frame has run. An override of a step calls the base step first.
+class BaseObject : public Engine::Script {
+public:
+    bool IsStarted() const { return isStarted; }
+
+    static void Describe(Engine::TypeBuilder<BaseObject>& type);
+
+protected:
+    virtual void OnReadyAwake() {}
+    virtual void OnAwake() {}
+    virtual void OnReadyStart() {}
+    virtual void OnStart() {}
+
+    void Awake() final {
+        OnReadyAwake();
+        OnAwake();
+    }
+    void Start() final {
+        OnReadyStart();
+        isStarted = true;
+        OnStart();
+    }
+
+private:
+    bool isStarted = false;
+};
+
+} // namespace OrlimGame

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace OrlimGame {
+
+/// A readable name of a C++ type, for messages: "int", "std::string", "OrlimGame::PuzzleDragArgs".
+std::string TypeName(const std::type_info& type);
+
+} // namespace OrlimGame
