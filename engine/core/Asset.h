@@ -12,6 +12,8 @@ public:
     const std::string& Path() const { return path; }
     void SetPath(std::string value) { path = std::move(value); }
     std::string Label() const override { return path; }
+    /// After a data asset's fields were read from its file.
+    virtual void OnLoaded() {}
 
 private:
     std::string path;

@@ -1,5 +1,6 @@
 #include "engine/resources/EngineTypes.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/DataFile.h"
 #include "engine/resources/ObjectReader.h"
@@ -15,6 +16,33 @@ void RegisterSceneTypes(TypeRegistry& types) {
     types.Register<SceneObject>("SceneObject");
     types.Register<Component>("Component");
     types.Register<Script>("Script");
+}
+
+void RegisterDataAssetLoader(Resources& resources, const TypeRegistry& types, std::type_index type) {
+    AssetLoader loader;
+    loader.extensions = {".yaml"};
+    loader.decode = [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<void> {
+        auto node = ReadDataFile(file, error);
+        return node ? std::make_shared<Node>(std::move(*node)) : nullptr;
+    };
+    loader.finish = [&resources, &types, type](std::shared_ptr<void> decoded,
+                                               const std::string& path) -> std::shared_ptr<Asset> {
+        auto info = types.Find(type);
+        if (!info || !info->create) {
+            Log::Error("{}: the kind of data asset asked for is not described", path);
+            return nullptr;
+        }
+        auto asset = std::dynamic_pointer_cast<Asset>(info->create());
+        if (!asset) {
+            Log::Error("{}: {} is not an asset", path, info->name);
+            return nullptr;
+        }
+        ReadAssetFields(*std::static_pointer_cast<Node>(decoded), *info, *asset, resources);
+        asset->SetPath(path);
+        asset->OnLoaded();
+        return asset;
+    };
+    resources.RegisterLoaderFor(type, std::move(loader));
 }
 
 void RegisterTemplateLoader(Resources& resources, const TypeRegistry& types, const World& world) {

@@ -310,6 +310,15 @@ std::shared_ptr<SceneObject> Shape(const SceneObject& original, const TypeRegist
     return copy;
 }
 
+void NotifyLoaded(SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        component->OnAfterLoad();
+    }
+    for (const auto& child : object.Children()) {
+        NotifyLoaded(*child.Pin());
+    }
+}
+
 } // namespace
 
 std::vector<std::shared_ptr<SceneObject>> ObjectReader::Read(const Node& data, int* errors) {
@@ -326,10 +335,21 @@ std::vector<std::shared_ptr<SceneObject>> ObjectReader::Read(const Node& data, i
         roots.push_back(object);
     }
     context.Resolve(roots);
+    for (const auto& root : roots) {
+        NotifyLoaded(*root);
+    }
     if (errors) {
         *errors = context.ErrorCount();
     }
     return roots;
+}
+
+int ReadAssetFields(const Node& data, const TypeInfo& type, Object& asset, Resources& resources) {
+    FileContext context(resources);
+    ReadFields(type, type.Adjust(asset), data, context);
+    // A settings file has no objects to point at.
+    context.Resolve({});
+    return context.ErrorCount();
 }
 
 std::shared_ptr<SceneObject> CloneTree(const SceneObject& original, const TypeRegistry& types) {
@@ -342,6 +362,7 @@ std::shared_ptr<SceneObject> CloneTree(const SceneObject& original, const TypeRe
             CopyFields(*to->Type(), to->Type()->Adjust(*from), to->Type()->Adjust(*to), context);
         }
     }
+    NotifyLoaded(*copy);
     return copy;
 }
 

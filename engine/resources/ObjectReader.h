@@ -8,8 +8,10 @@
 namespace Engine {
 
 class Layers;
+class Object;
 class Resources;
 class SceneObject;
+struct TypeInfo;
 class TypeRegistry;
 
 /// Builds object trees from authored data: objects with names, transforms, components and children, and template
@@ -29,6 +31,10 @@ private:
     Resources& resources;
     const Layers& layers;
 };
+
+/// Reads the described fields of a data asset (a settings file: a map of fields, with asset paths but no object
+/// references). Faults are logged with file and line; returns how many there were.
+int ReadAssetFields(const Node& data, const TypeInfo& type, Object& asset, Resources& resources);
 
 /// A deep copy of an object tree: described fields only, with references inside the tree pointing into the copy.
 std::shared_ptr<SceneObject> CloneTree(const SceneObject& original, const TypeRegistry& types);

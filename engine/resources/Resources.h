@@ -68,8 +68,9 @@ public:
 
     template <typename T>
     void RegisterLoader(AssetLoader loader) {
-        loaders[std::type_index(typeid(T))] = std::move(loader);
+        RegisterLoaderFor(typeid(T), std::move(loader));
     }
+    void RegisterLoaderFor(std::type_index type, AssetLoader loader) { loaders[type] = std::move(loader); }
 
     std::shared_ptr<Asset> Load(std::type_index type, std::string_view path);
     template <typename T>

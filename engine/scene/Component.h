@@ -31,6 +31,9 @@ public:
 
     static void Describe(TypeBuilder<Component>& type);
 
+    /// After the component's described fields were read from a file or copied, references included; before it wakes.
+    virtual void OnAfterLoad() {}
+
 protected:
     /// Once, inside the call that first makes the object active, whether or not the component is enabled.
     virtual void Awake() {}

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class Resources;
+class TypeRegistry;
+} // namespace Engine
+
+namespace OrlimGame {
+
+/// Describes the framework's scene scripts, records and settings assets, bases first.
+void RegisterFrameworkTypes(Engine::TypeRegistry& types);
+/// Lets the pack load the framework's settings assets.
+void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types);
+
+} // namespace OrlimGame

@@ -1,0 +1,69 @@
+#include "framework/core/Visitor.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "framework/core/DriverManager.h"
+#include "framework/core/EventCenter.h"
+#include "framework/core/GameCenter.h"
+#include "framework/core/RunState.h"
+#include "framework/core/settings/OrlimSetting.h"
+
+namespace OrlimGame {
+namespace {
+
+/// What the registry holds in one run.
+struct Members {
+    std::shared_ptr<OrlimGame::EventCenter> eventCenter;
+    std::shared_ptr<OrlimSetting> setting;
+    std::shared_ptr<OrlimGame::GameCenter> gameCenter;
+};
+
+Members& Held() {
+    return *RunState::Of().Single<Members>();
+}
+
+} // namespace
+
+EventCenter& Visitor::EventCenter() {
+    Members& members = Held();
+    if (!members.eventCenter) {
+        members.eventCenter = std::make_shared<OrlimGame::EventCenter>();
+    }
+    return *members.eventCenter;
+}
+
+Engine::Ref<DriverManager> Visitor::Driver() {
+    return DriverManager::Instance();
+}
+
+bool Visitor::IsReady() {
+    RunState* state = RunState::Find();
+    return state && state->isReady;
+}
+
+void Visitor::SetIsReady(bool value) {
+    RunState::Of().isReady = value;
+}
+
+std::shared_ptr<OrlimSetting> Visitor::Settings() {
+    Members& members = Held();
+    if (!members.setting) {
+        auto* resources = Engine::Application::Current()->FindService<Engine::Resources>();
+        members.setting = resources ? resources->Load<OrlimSetting>("OrlimSetting") : nullptr;
+        if (!members.setting) {
+            Engine::Log::Error("项目未设置OrlimSetting");
+        }
+    }
+    return members.setting;
+}
+
+const std::shared_ptr<GameCenter>& Visitor::GameCenter() {
+    return Held().gameCenter;
+}
+
+void Visitor::SetGameCenter(std::shared_ptr<OrlimGame::GameCenter> value) {
+    Held().gameCenter = std::move(value);
+}
+
+} // namespace OrlimGame

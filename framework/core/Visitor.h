@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <memory>
+
+namespace OrlimGame {
+
+class DriverManager;
+class EventCenter;
+class GameCenter;
+class OrlimSetting;
+
+/// The registry through which every part of the framework and the game reaches the shared services. Its members
+/// belong to the running application: launchers store services in it at start-up, and others are made on first
+/// use and kept for the run. Accessors for classes of higher layers are declared here and defined there.
+class Visitor {
+public:
+    Visitor() = delete;
+
+    /// The global event center, made on first use.
+    static OrlimGame::EventCenter& EventCenter();
+    /// The frame hub; nothing while no application runs or once it was destroyed.
+    static Engine::Ref<DriverManager> Driver();
+    /// True once a launcher was made.
+    static bool IsReady();
+    static void SetIsReady(bool value);
+    /// The framework's settings asset "OrlimSetting", loaded on first use; nothing, logged, while it is missing.
+    static std::shared_ptr<OrlimSetting> Settings();
+
+    static const std::shared_ptr<OrlimGame::GameCenter>& GameCenter();
+    static void SetGameCenter(std::shared_ptr<OrlimGame::GameCenter> value);
+};
+
+} // namespace OrlimGame
