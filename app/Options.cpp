@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "engine/render/Window.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -7,22 +9,6 @@
 #include <cstdio>
 
 namespace Quarrow {
-namespace {
-
-bool ParseSize(const std::string& text, int& width, int& height) {
-    size_t x = text.find('x');
-    if (x == std::string::npos) {
-        return false;
-    }
-    auto number = [](std::string_view part, int& value) {
-        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        return error == std::errc() && end == part.data() + part.size() && value >= 64 && value <= 16384;
-    };
-    return number(std::string_view(text).substr(0, x), width) && number(std::string_view(text).substr(x + 1), height);
-}
-
-} // namespace
-
 std::optional<int> ParseOptions(int argc, char** argv, Options& options, const std::string& program,
                                 std::vector<std::string>* rest) {
     CLI::App cli(program == "quarrow" ? "Quarrow, a painted puzzle adventure." : "Drives Quarrow from a script.",
@@ -54,7 +40,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, const s
         std::fprintf(stderr, "%s: %s (see --help)\n", program.c_str(), error.what());
         return 2;
     }
-    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+    if (auto parsed = Engine::WindowOptions::ParseSize(size)) {
+        options.width = parsed->x;
+        options.height = parsed->y;
+    } else if (!size.empty()) {
         std::fprintf(stderr, "%s: --size wants WIDTHxHEIGHT, like 1280x720, not \"%s\"\n", program.c_str(),
                      size.c_str());
         return 2;
@@ -65,6 +54,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, const s
     }
     if (frames >= 0) {
         options.frames = frames;
+    }
+    if (cli.count("--data-dir") && dataDir.empty()) {
+        std::fprintf(stderr, "%s: --data-dir wants a folder\n", program.c_str());
+        return 2;
     }
     if (!dataDir.empty()) {
         options.dataDir = dataDir;

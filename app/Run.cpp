@@ -62,6 +62,18 @@ std::string Run::Open() {
     if (!window) {
         return windowError;
     }
+    {
+        // Nothing is written for a run that can't start: the first scene is checked before the data folder.
+        Resources probe;
+        probe.AddFolder(pack);
+        for (const auto& folder : options.resources) {
+            probe.AddFolder(folder);
+        }
+        if (!SceneLoader::Exists(probe, options.scene)) {
+            window.reset();
+            return "there is no scene \"" + options.scene + "\"";
+        }
+    }
     auto opened = DataFolder::Open(options.dataDir);
     if (!opened.folder) {
         return opened.error;
@@ -112,12 +124,6 @@ std::string Run::Open() {
         }
     };
 
-    if (!scenes.Exists(options.scene)) {
-        app.reset();
-        dataFolder.reset();
-        window.reset();
-        return "there is no scene \"" + options.scene + "\"";
-    }
     scenes.Load(options.scene);
     return {};
 }
@@ -135,8 +141,8 @@ SceneLoader& Run::Scenes() {
 }
 
 void Run::Frame(float seconds) {
-    app->Service<Input>().BeginFrame();
     app->Frame(seconds);
+    app->Service<Input>().EndFrame();
 }
 
 bool Run::Finished() const {

@@ -8,6 +8,10 @@ namespace Engine {
 namespace {
 // The handle on the running application: the run's state lives in the object, not here.
 Application* current = nullptr;
+
+void ReportNotice(const std::exception& error) {
+    Log::Error("a handler of an application notice failed: {}", error.what());
+}
 } // namespace
 
 Application::Application() {
@@ -73,15 +77,15 @@ void Application::NotifyPause(bool value) {
         return;
     }
     paused = value;
-    onPause(value);
+    onPause.CallEach(ReportNotice, value);
 }
 
 void Application::NotifyFocus(bool focused) {
-    onFocus(focused);
+    onFocus.CallEach(ReportNotice, focused);
 }
 
 void Application::NotifyLowMemory() {
-    onLowMemory();
+    onLowMemory.CallEach(ReportNotice);
 }
 
 void Application::Shutdown() {
@@ -91,11 +95,7 @@ void Application::Shutdown() {
     shutDown = true;
     world->Clear();
     scheduler.Clear();
-    try {
-        onShutdown();
-    } catch (const std::exception& error) {
-        Log::Error("at the end of the run: {}", error.what());
-    }
+    onShutdown.CallEach(ReportNotice);
     for (auto& phase : phases) {
         phase.clear();
     }

@@ -99,7 +99,9 @@ void ReadFields(const TypeInfo& type, void* owner, const Node& node, ReadContext
     for (const auto& [name, value] : node.Entries()) {
         void* adjusted = owner;
         if (const FieldInfo* field = type.FindField(name, adjusted)) {
+            context.EnterField(adjusted, name);
             field->read(adjusted, value, context);
+            context.LeaveField();
         } else {
             context.Error(value,
                           fmt::format("{} has no field \"{}\"", type.name.empty() ? "the record" : type.name, name));

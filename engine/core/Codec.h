@@ -130,6 +130,13 @@ struct Codec<E> {
         }
         long long number = 0;
         if (node.IsScalar() && Detail::ParseInteger(node.Scalar(), number)) {
+            if constexpr (NamedEnum<E>) {
+                // A number must still be one of the members.
+                if (!EnumName(static_cast<E>(number))) {
+                    context.Error(node, "no member of the enumeration has the value " + node.Scalar());
+                    return;
+                }
+            }
             value = static_cast<E>(number);
             return;
         }
@@ -246,6 +253,41 @@ struct Codec<std::map<std::string, T>> {
         to.clear();
         for (const auto& [key, item] : from) {
             Codec<T>::Copy(item, to[key], context);
+        }
+    }
+};
+
+/// A map whose order shows: written as a map, kept in the order of the file.
+template <typename T>
+struct Codec<std::vector<std::pair<std::string, T>>> {
+    using Map = std::vector<std::pair<std::string, T>>;
+    static void Read(const Node& node, Map& value, ReadContext& context) {
+        value.clear();
+        if (node.IsNull()) {
+            return;
+        }
+        if (!node.IsMap()) {
+            context.Error(node, "expected a map");
+            return;
+        }
+        value.resize(node.Entries().size());
+        for (size_t i = 0; i < node.Entries().size(); ++i) {
+            value[i].first = node.Entries()[i].first;
+            Codec<T>::Read(node.Entries()[i].second, value[i].second, context);
+        }
+    }
+    static Node Write(const Map& value) {
+        Node map = Node::Map();
+        for (const auto& [key, item] : value) {
+            map.Set(key, Codec<T>::Write(item));
+        }
+        return map;
+    }
+    static void Copy(const Map& from, Map& to, const CopyContext& context) {
+        to.resize(from.size());
+        for (size_t i = 0; i < from.size(); ++i) {
+            to[i].first = from[i].first;
+            Codec<T>::Copy(from[i].second, to[i].second, context);
         }
     }
 };

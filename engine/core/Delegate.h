@@ -30,6 +30,10 @@ public:
     static Delegate Bind(T* target, M method) {
         Delegate result;
         result.target = static_cast<Object*>(target)->weak_from_this();
+        if (result.target.expired()) {
+            // Before Make<T>() owns the object there is nothing to hold weakly: a silent dead delegate would be worse.
+            throw MissingObjectError("a delegate was bound to an object before it was owned; bind after Make<T>()");
+        }
         result.hasTarget = true;
         result.targetId = static_cast<const Object*>(target);
         if constexpr (std::is_member_function_pointer_v<M>) {
@@ -174,6 +178,22 @@ public:
         }
         for (const Handler& handler : *snapshot) {
             handler(args...);
+        }
+    }
+
+    /// Calls each handler; one that raises is reported to `onError` and the others still run.
+    template <typename OnError>
+    void CallEach(OnError onError, Args... args) const {
+        auto snapshot = list;
+        if (!snapshot) {
+            return;
+        }
+        for (const Handler& handler : *snapshot) {
+            try {
+                handler(args...);
+            } catch (const std::exception& error) {
+                onError(error);
+            }
         }
     }
 

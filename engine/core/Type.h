@@ -26,6 +26,10 @@ public:
     virtual void ResolveObject(const Node& at, std::function<bool(const Object&)> accepts,
                                std::function<void(std::shared_ptr<Object>)> assign);
     virtual std::shared_ptr<Object> LoadAsset(const Node& at, std::type_index type);
+    /// Around the reading of each field; a reader that holds back references uses them to let a later value of a
+    /// field replace an earlier one.
+    virtual void EnterField(const void* /*owner*/, const std::string& /*field*/) {}
+    virtual void LeaveField() {}
     int ErrorCount() const { return errors; }
 
 protected:

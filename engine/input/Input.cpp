@@ -63,7 +63,7 @@ void Input::TextEntered(std::string_view text) {
     typed += text;
 }
 
-void Input::BeginFrame() {
+void Input::EndFrame() {
     downs.clear();
     ups.clear();
     std::fill(std::begin(buttonDowns), std::end(buttonDowns), false);

@@ -32,8 +32,8 @@ public:
     void PointerMoved(glm::vec2 position);
     void TextEntered(std::string_view text);
 
-    /// Forgets this frame's edges: called by the application before the platform's events of a frame.
-    void BeginFrame();
+    /// Forgets this frame's edges, once every script has seen them: called by the application after each frame.
+    void EndFrame();
     /// A touch's "began" lasts exactly one physics step.
     void AfterFixedStep();
 

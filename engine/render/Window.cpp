@@ -46,27 +46,6 @@ std::optional<glm::ivec2> WindowOptions::ParseSize(std::string_view text) {
     return size;
 }
 
-WindowOptions WindowOptions::FromArguments(std::span<const std::string> arguments, std::string& error) {
-    WindowOptions options;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (arguments[i] == "--size") {
-            if (i + 1 >= arguments.size()) {
-                error = "--size needs a size such as 1280x720";
-                continue;
-            }
-            const std::string& value = arguments[++i];
-            if (auto size = ParseSize(value)) {
-                options.size = *size;
-            } else {
-                error = fmt::format("--size takes a size such as 1280x720, not \"{}\"", value);
-            }
-        }
-    }
-    return options;
-}
-
 Window::Native::~Native() {
     for (auto& weak : textures) {
         if (auto handle = weak.lock()) {
@@ -83,8 +62,23 @@ Window::Native::~Native() {
 }
 
 std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!(asked && *asked) && !(x11 && *x11) && !(wayland && *wayland)) {
+        // Asking the display drivers would only have each print its own complaint.
+        error = "no display to open the window on";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no display to open the window on: {}", SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that draw nowhere; only a run that asks for one by name gets it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display to open the window on";
         return nullptr;
     }
     auto made = std::shared_ptr<Window>(new Window());

@@ -21,9 +21,6 @@ struct WindowOptions {
 
     /// "WxH", each side from 1 to 16384; nothing for anything else.
     static std::optional<glm::ivec2> ParseSize(std::string_view text);
-    /// Reads `--size WxH` and `--fullscreen` from the command line and leaves every other argument alone. A
-    /// malformed size sets `error` and keeps the default.
-    static WindowOptions FromArguments(std::span<const std::string> arguments, std::string& error);
 };
 
 /// The game's window and the SDL renderer that draws into it: OpenGL when there is one, software otherwise. It

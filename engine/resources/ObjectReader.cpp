@@ -14,6 +14,7 @@ namespace Engine {
 namespace {
 
 struct Fixup {
+    std::pair<const void*, std::string> field;
     const Node* at;
     std::weak_ptr<SceneObject> from;
     std::function<bool(const Object&)> accepts;
@@ -35,7 +36,20 @@ public:
             Error(at, "expected a path to an object, like ./Child or /Root/Child");
             return;
         }
-        fixups.push_back({&at, current, std::move(accepts), std::move(assign)});
+        fixups.push_back({field, &at, current, std::move(accepts), std::move(assign)});
+    }
+
+    void EnterField(const void* owner, const std::string& name) override {
+        if (depth++ == 0) {
+            // A field read again replaces what it held, so the references it asked for before are dropped.
+            field = {owner, name};
+            std::erase_if(fixups, [&](const Fixup& fixup) { return fixup.field == field; });
+        }
+    }
+    void LeaveField() override {
+        if (--depth == 0) {
+            field = {};
+        }
     }
 
     std::shared_ptr<Object> LoadAsset(const Node& at, std::type_index type) override {
@@ -134,6 +148,8 @@ private:
 
     Resources& resources;
     std::vector<Fixup> fixups;
+    std::pair<const void*, std::string> field;
+    int depth = 0;
 };
 
 class Builder {
@@ -147,6 +163,7 @@ public:
             return nullptr;
         }
         std::shared_ptr<SceneObject> object;
+        const bool fromTemplate = data.Find("use") != nullptr;
         if (const Node* use = data.Find("use")) {
             object = Instance(*use);
             if (!object) {
@@ -161,7 +178,7 @@ public:
                 continue;
             }
             if (key == "components") {
-                Components(*object, value);
+                Components(*object, value, fromTemplate);
             } else if (key == "children") {
                 Children(object, value);
             } else if (key == "layer" && value.IsScalar() && layers.Find(value.Scalar())) {
@@ -196,11 +213,12 @@ private:
         return CloneTree(*original->Root(), types);
     }
 
-    void Components(SceneObject& object, const Node& list) {
+    void Components(SceneObject& object, const Node& list, bool fromTemplate) {
         if (!list.IsList()) {
             context.Error(list, "expected a list of components");
             return;
         }
+        std::vector<const Component*> claimed;
         for (const Node& item : list.Items()) {
             if (!item.IsMap() || item.Entries().size() != 1) {
                 context.Error(item, "expected a component as `TypeName: {fields}`");
@@ -212,10 +230,23 @@ private:
                 context.Error(item, "no component type \"" + typeName + "\"");
                 continue;
             }
-            // A template instance may already have the component: then the fields are set on it.
-            Ref<Component> component = object.GetComponent(typeName);
+            // A template instance may already have the component: then the fields are set on it, each of the
+            // template's components taken once. Anything else adds a component, so two entries make two.
+            Ref<Component> component;
+            if (fromTemplate) {
+                for (const auto& existing : object.Components()) {
+                    if (existing->Type() && existing->Type()->IsA(*type) &&
+                        std::find(claimed.begin(), claimed.end(), existing.get()) == claimed.end()) {
+                        component = Ref<Component>(existing);
+                        break;
+                    }
+                }
+            }
             if (!component) {
                 component = object.AddComponent(type);
+            }
+            if (component) {
+                claimed.push_back(component.Get());
             }
             if (!component) {
                 context.Error(item, "\"" + typeName + "\" is not a component");
@@ -267,7 +298,9 @@ private:
                 continue;
             }
             context.current = target.Pin();
+            context.EnterField(owner, std::string(rest.substr(dot + 1)));
             field->read(owner, value, context);
+            context.LeaveField();
         }
     }
 
@@ -277,20 +310,12 @@ private:
     FileContext& context;
 };
 
-void Collect(SceneObject& object, const SceneObject& copy, CopyContext& context,
-             std::vector<std::pair<Component*, Component*>>& pairs) {
-    context.remap[&copy] = object.shared_from_this();
-    for (size_t i = 0; i < copy.Components().size() && i < object.Components().size(); ++i) {
-        context.remap[copy.Components()[i].get()] = object.Components()[i];
-        pairs.emplace_back(copy.Components()[i].get(), object.Components()[i].get());
-    }
-    for (size_t i = 0; i < copy.ChildCount() && i < object.ChildCount(); ++i) {
-        Collect(*object.Child(i).Pin(), *copy.Child(i).Pin(), context, pairs);
-    }
-}
-
-std::shared_ptr<SceneObject> Shape(const SceneObject& original, const TypeRegistry& types) {
+/// Makes the copy's objects and components, noting each original's copy as it goes, so that a component that
+/// can't be copied leaves no gap between the pairs.
+std::shared_ptr<SceneObject> Shape(const SceneObject& original, const TypeRegistry& types, CopyContext& context,
+                                   std::vector<std::pair<Component*, Component*>>& pairs) {
     auto copy = std::make_shared<SceneObject>(original.Name());
+    context.remap[&original] = copy;
     copy->SetTag(original.Tag());
     copy->SetLayer(original.Layer());
     copy->SetActive(original.ActiveSelf());
@@ -300,12 +325,16 @@ std::shared_ptr<SceneObject> Shape(const SceneObject& original, const TypeRegist
     for (const auto& component : original.Components()) {
         const Component& each = *component;
         auto type = component->Type() ? component->Type() : types.Find(std::type_index(typeid(each)));
-        if (!type || !copy->AddComponent(type)) {
+        Ref<Component> made = type ? copy->AddComponent(type) : Ref<Component>();
+        if (!made) {
             Log::Error("{}: a component of an undescribed type can't be copied", original.Path());
+            continue;
         }
+        context.remap[component.get()] = made.Pin();
+        pairs.emplace_back(component.get(), made.Get());
     }
     for (const auto& child : original.Children()) {
-        Shape(*child.Pin(), types)->SetParent(Ref<SceneObject>(copy), false);
+        Shape(*child.Pin(), types, context, pairs)->SetParent(Ref<SceneObject>(copy), false);
     }
     return copy;
 }
@@ -353,10 +382,9 @@ int ReadAssetFields(const Node& data, const TypeInfo& type, Object& asset, Resou
 }
 
 std::shared_ptr<SceneObject> CloneTree(const SceneObject& original, const TypeRegistry& types) {
-    auto copy = Shape(original, types);
     CopyContext context;
     std::vector<std::pair<Component*, Component*>> pairs;
-    Collect(*copy, original, context, pairs);
+    auto copy = Shape(original, types, context, pairs);
     for (auto& [from, to] : pairs) {
         if (to->Type()) {
             CopyFields(*to->Type(), to->Type()->Adjust(*from), to->Type()->Adjust(*to), context);

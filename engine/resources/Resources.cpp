@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/ScopeGuard.h"
 #include "engine/resources/Pack.h"
 #include "engine/resources/Worker.h"
 
@@ -69,6 +70,11 @@ std::shared_ptr<Asset> Resources::Load(std::type_index type, std::string_view pa
     if (!file) {
         return nullptr;
     }
+    if (!loading.insert({type, key}).second) {
+        Log::Error("{}: it needs itself to load", file->string());
+        return nullptr;
+    }
+    ScopeGuard done([&] { loading.erase({type, key}); });
     std::string error;
     std::shared_ptr<void> decoded;
     if (auto early = prefetched.find({type, key}); early != prefetched.end()) {

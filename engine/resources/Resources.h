@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <typeindex>
@@ -111,6 +112,8 @@ private:
     std::unordered_map<std::type_index, AssetLoader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> prefetched;
+    /// Loads under way at once, so that an asset that needs itself (a template that uses itself) is refused.
+    std::set<std::pair<std::type_index, std::string>> loading;
     std::unique_ptr<Worker> worker;
 };
 

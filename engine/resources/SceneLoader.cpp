@@ -25,7 +25,7 @@ struct Parsed {
 SceneLoader::SceneLoader(World& world, Resources& resources, const TypeRegistry& types)
     : world(world), resources(resources), types(types) {}
 
-bool SceneLoader::Exists(const std::string& name) const {
+bool SceneLoader::Exists(const Resources& resources, const std::string& name) {
     for (const auto& [path, extension] : resources.List()) {
         if (extension == sceneExtension && (path == name || path.ends_with("/" + name))) {
             return true;

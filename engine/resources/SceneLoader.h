@@ -52,7 +52,9 @@ public:
     std::shared_ptr<SceneLoad> Load(const std::string& name, LoadMode mode = LoadMode::Single);
     /// Reads the file in the background; never completes inside the call.
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
-    bool Exists(const std::string& name) const;
+    bool Exists(const std::string& name) const { return Exists(resources, name); }
+    /// Whether the pack behind `resources` has a scene of that name.
+    static bool Exists(const Resources& resources, const std::string& name);
     /// Runs the loads that are ready, in order; the application calls it at the start of each frame.
     void Step();
     bool Busy() const { return !queue.empty(); }

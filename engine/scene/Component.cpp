@@ -10,7 +10,7 @@
 namespace Engine {
 
 SceneObject& Component::Owner() const {
-    auto object = owner.lock();
+    auto object = ownerKept ? ownerKept : owner.lock();
     if (!object) {
         throw MissingObjectError("a component was used after its object was gone");
     }
@@ -18,7 +18,7 @@ SceneObject& Component::Owner() const {
 }
 
 Ref<SceneObject> Component::OwnerRef() const {
-    return Ref<SceneObject>(owner.lock());
+    return Ref<SceneObject>(ownerKept ? ownerKept : owner.lock());
 }
 
 void Component::SetEnabled(bool value) {
@@ -39,7 +39,7 @@ void Component::SetEnabled(bool value) {
 }
 
 std::string Component::Label() const {
-    auto object = owner.lock();
+    auto object = ownerKept ? ownerKept : owner.lock();
     std::string typeName = type ? type->name : typeid(*this).name();
     return object ? object->Path() + " (" + typeName + ")" : typeName;
 }

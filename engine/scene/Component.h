@@ -55,6 +55,7 @@ private:
     friend class SceneObject;
 
     std::weak_ptr<SceneObject> owner;
+    std::shared_ptr<SceneObject> ownerKept;
     std::shared_ptr<const TypeInfo> type;
     double destroyAt = 0;
     size_t slots[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};

@@ -9,12 +9,21 @@
 namespace Engine {
 namespace {
 
-Task<> CallAfter(float delay, float repeat, std::function<void()> call) {
+// One call that raises is logged and the calls go on.
+void CallGuarded(const std::function<void()>& call, const std::string& label) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", label, error.what());
+    }
+}
+
+Task<> CallAfter(float delay, float repeat, std::function<void()> call, std::string label) {
     co_await Delay(delay);
-    call();
+    CallGuarded(call, label);
     while (repeat > 0) {
         co_await Delay(repeat);
-        call();
+        CallGuarded(call, label);
     }
 }
 
@@ -24,8 +33,14 @@ TaskScheduler& Script::Scheduler() const {
     return Owner().GetScene()->GetWorld().Scheduler();
 }
 
+bool Script::On() const {
+    // Inside its wake the script is not yet enabled, but its object is on: routines may start there.
+    auto owner = OwnerRef();
+    return !IsDestroyed() && Enabled() && owner && owner->ActiveInHierarchy();
+}
+
 Routine Script::StartRoutine(Task<> task) {
-    if (!IsActiveAndEnabled()) {
+    if (!On()) {
         Log::Warning("{}: a routine can't start while the script is off", Label());
         return {};
     }
@@ -35,7 +50,7 @@ Routine Script::StartRoutine(Task<> task) {
         std::move(task),
         [self] {
             auto script = std::static_pointer_cast<Script>(self.lock());
-            return script && script->IsActiveAndEnabled();
+            return script && script->On();
         },
         Label());
     if (routine.Running()) {
@@ -69,7 +84,7 @@ void Script::InvokeLater(const std::string& name, float delay, std::function<voi
     std::weak_ptr<Object> self = weak_from_this();
     std::erase_if(timedCalls, [](const TimedCall& timed) { return !timed.routine.Running(); });
     Routine routine = Scheduler().Start(
-        CallAfter(delay, repeat, std::move(call)),
+        CallAfter(delay, repeat, std::move(call), Label() + " calling " + name),
         [self] {
             auto script = self.lock();
             return script && !script->IsDestroyed();

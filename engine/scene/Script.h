@@ -38,6 +38,7 @@ private:
     };
 
     TaskScheduler& Scheduler() const;
+    bool On() const;
     std::vector<Routine> routines;
     std::vector<TimedCall> timedCalls;
 };

@@ -220,12 +220,19 @@ void World::Deactivate(SceneObject& object) {
     }
     auto pin = std::static_pointer_cast<SceneObject>(object.shared_from_this());
     object.activeInHierarchy = false;
+    // A handler may switch the object on again; then its activation has seen to the rest.
     auto components = object.components;
     for (auto& component : components) {
+        if (object.activeInHierarchy) {
+            return;
+        }
         Disable(*component);
     }
     auto children = object.children;
     for (auto& child : children) {
+        if (object.activeInHierarchy) {
+            return;
+        }
         if (child->parent.lock().get() == &object) {
             Deactivate(*child);
         }
@@ -392,18 +399,23 @@ void World::CallDestroyHooks(SceneObject& object) {
 }
 
 void World::MarkDestroyed(SceneObject& object) {
+    auto self = std::static_pointer_cast<SceneObject>(object.shared_from_this());
     for (auto& component : object.components) {
         component->live = false;
         for (int step = 0; step < 3; ++step) {
             Unregister(*component, step);
         }
         component->MarkDestroyed();
+        // A destroyed component can still be asked about its object, for as long as anybody holds it.
+        component->ownerKept = self;
         component->Stopped();
     }
     object.MarkDestroyed();
     for (auto& child : object.children) {
         MarkDestroyed(*child);
     }
+    // The object no longer holds its components, so the two never keep each other alive.
+    object.components.clear();
 }
 
 void World::DestroyNow(SceneObject& object) {
@@ -420,10 +432,32 @@ void World::DestroyNow(SceneObject& object) {
             stack.push_back(child.get());
         }
     }
+    std::vector<std::shared_ptr<SceneObject>> subtree;
+    std::vector<SceneObject*> walk{&object};
+    while (!walk.empty()) {
+        SceneObject* each = walk.back();
+        walk.pop_back();
+        subtree.push_back(std::static_pointer_cast<SceneObject>(each->shared_from_this()));
+        for (auto& child : each->children) {
+            walk.push_back(child.get());
+        }
+    }
     Deactivate(object);
     CallDestroyHooks(object);
     MarkDestroyed(object);
     graveyard.push_back(pin);
+    // An object that a hook moved out of the subtree escaped: it lives on, as it is where it now is.
+    for (auto& each : subtree) {
+        if (!each->IsDestroyed()) {
+            each->destroying = false;
+            auto above = each->parent.lock();
+            auto scene = each->scene.lock();
+            const bool parentOn = above ? above->activeInHierarchy : (scene && scene->loaded);
+            if (parentOn && each->activeSelf && !each->activeInHierarchy && (!above || !above->destroying)) {
+                Activate(*each);
+            }
+        }
+    }
     if (auto above = object.parent.lock()) {
         std::erase(above->children, pin);
     } else if (auto scene = object.scene.lock()) {
@@ -445,6 +479,7 @@ void World::DestroyComponentNow(Component& component) {
         Unregister(component, step);
     }
     component.MarkDestroyed();
+    component.ownerKept = component.owner.lock();
     component.Stopped();
     graveyard.push_back(pin);
     if (auto owner = component.owner.lock()) {
@@ -457,6 +492,8 @@ void World::UnloadScene(const Ref<Scene>& scene) {
     if (!pinned || !pinned->loaded) {
         return;
     }
+    // From here on nothing placed in the scene wakes: it would only be dropped with it.
+    pinned->loaded = false;
     // Every disable comes before any destroy hook.
     auto roots = pinned->roots;
     for (auto& root : roots) {
@@ -476,11 +513,11 @@ void World::UnloadScene(const Ref<Scene>& scene) {
     for (auto& root : roots) {
         CallDestroyHooks(*root);
     }
-    for (auto& root : roots) {
+    // Roots added meanwhile never woke and get no hooks, but go all the same.
+    for (auto& root : pinned->roots) {
         MarkDestroyed(*root);
         graveyard.push_back(root);
     }
-    pinned->loaded = false;
     pinned->roots.clear();
     pinned->MarkDestroyed();
     std::erase(scenes, pinned);

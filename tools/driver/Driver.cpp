@@ -76,6 +76,7 @@ Driver::Driver(Options given, uint64_t seed) : options(std::move(given)), seed(s
 Driver::~Driver() = default;
 
 bool Driver::Start() {
+    logSeen = logLines.size();
     run = std::make_unique<Run>(options);
     run->SetExtraTypes(extraTypes);
     if (std::string error = run->Open(); !error.empty()) {
@@ -114,9 +115,14 @@ int Driver::Execute(std::istream& script, const std::string& name) {
     if (!Start()) {
         return 1;
     }
-    const bool passed = RunLines(script, name, 0);
+    bool passed = RunLines(script, name, 0);
     if (run) {
         run->Close();
+    }
+    // The run's end has hooks too: an error they log fails the run like any other.
+    if (passed && !unexpectedErrors.empty()) {
+        failure = name + ": at the end of the run, the game logged an error: " + unexpectedErrors.front();
+        passed = false;
     }
     return passed ? 0 : 1;
 }
@@ -236,13 +242,14 @@ bool Driver::Step(const Line& line) {
                 line, [&] { return world.ActiveScene() && world.ActiveScene()->Name() == name; }, "scene " + name);
         }
         if (kind == "log") {
+            // Lines count from just after the one the last `until log` matched, earlier steps' lines included.
             std::string text = rest(2);
-            size_t from = logLines.size();
             return Until(
                 line,
                 [&] {
-                    for (size_t i = from; i < logLines.size(); ++i) {
+                    for (size_t i = logSeen; i < logLines.size(); ++i) {
                         if (logLines[i].find(text) != std::string::npos) {
+                            logSeen = i + 1;
                             return true;
                         }
                     }
@@ -284,6 +291,9 @@ bool Driver::Step(const Line& line) {
         return true;
     }
     if (command == "type") {
+        if (w.size() < 2) {
+            return Fail(line, "type wants the text to type");
+        }
         std::string text = line.text.substr(line.text.find("type") + 5);
         run->GetInput().TextEntered(text);
         Frame();

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<Run> run;
     std::vector<std::string> allowed;
     std::vector<std::string> logLines;
+    size_t logSeen = 0;
     std::vector<std::string> unexpectedErrors;
     std::string failure;
 };

@@ -55,7 +55,7 @@ TEST(ScreenMappingTest, FitsTheScreenInTheWindowAndMapsPointsBothWays) {
     EXPECT_LT(wide.WindowToScreen({100, 500}).x, 0);
 }
 
-TEST(WindowOptionsTest, ReadsTheSizeAndFullscreenFromTheCommandLine) {
+TEST(WindowOptionsTest, ReadsTheSizeAsWidthByHeight) {
     const std::pair<const char*, bool> sizes[] = {
         {"1280x720", true}, {"1x1", true},    {"0x720", false},    {"1280", false},     {"x720", false},
         {"1280x", false},   {"-5x10", false}, {"99999x10", false}, {"12a0x720", false}, {"1280x720x2", false},
@@ -63,17 +63,7 @@ TEST(WindowOptionsTest, ReadsTheSizeAndFullscreenFromTheCommandLine) {
     for (auto [text, valid] : sizes) {
         EXPECT_EQ(WindowOptions::ParseSize(text).has_value(), valid) << text;
     }
-
-    std::string error;
-    const std::vector<std::string> arguments = {"--scene", "Room", "--size", "2400x1080", "--fullscreen"};
-    WindowOptions options = WindowOptions::FromArguments(arguments, error);
-    EXPECT_EQ(options.size, glm::ivec2(2400, 1080));
-    EXPECT_TRUE(options.fullscreen);
-    EXPECT_EQ(error, "");
-
-    options = WindowOptions::FromArguments(std::vector<std::string>{"--size", "big"}, error);
-    EXPECT_EQ(options.size, WindowOptions().size);
-    EXPECT_NE(error.find("big"), std::string::npos);
+    EXPECT_EQ(*WindowOptions::ParseSize("2400x1080"), glm::ivec2(2400, 1080));
 }
 
 TEST(WindowTest, WithoutADisplayOpeningGivesOneLineOfError) {

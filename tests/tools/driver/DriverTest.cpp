@@ -2,7 +2,9 @@
 
 #include "app/Run.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Script.h"
@@ -10,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace Engine;
@@ -37,23 +40,57 @@ protected:
     }
 };
 
-struct Driving : testing::Test {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "quarrow-driver-test";
-    std::filesystem::path shots = std::filesystem::temp_directory_path() / "quarrow-driver-shots";
+// Writes a line for each edge it sees, so that scripts can wait for them.
+class KeyWatch : public Script {
+public:
+    static void Describe(TypeBuilder<KeyWatch>& type) { type.Base<Script>(); }
 
-    Driving() {
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(shots);
-        std::filesystem::create_directories(shots);
+protected:
+    void Update() override {
+        Input& input = Service<Input>();
+        if (input.GetKeyDown("escape")) {
+            Log::Warning("escape went down");
+        }
+        if (input.GetMouseButtonDown(0)) {
+            Log::Warning("button went down at {} {}", input.MousePosition().x, input.MousePosition().y);
+        }
+        if (!input.TypedText().empty()) {
+            Log::Warning("typed {}", input.TypedText());
+        }
     }
-    ~Driving() override {
-        std::filesystem::remove_all(data);
-        std::filesystem::remove_all(shots);
+};
+
+class Grumble : public Script {
+public:
+    static void Describe(TypeBuilder<Grumble>& type) { type.Base<Script>(); }
+
+protected:
+    void OnDestroy() override { Log::Error("grumble at the end"); }
+};
+
+void FixtureTypes(Application& app) {
+    app.Types().Register<Bob>("Bob");
+    app.Types().Register<KeyWatch>("KeyWatch");
+    app.Types().Register<Grumble>("Grumble");
+}
+
+struct Driving : testing::Test {
+    // A folder of its own, so that runs of the tests side by side never share a data folder.
+    std::filesystem::path root = MakeTemporaryFolder();
+    std::filesystem::path data = root / "data";
+    std::filesystem::path shots = root / "shots";
+
+    static std::filesystem::path MakeTemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarrow-driver-XXXXXX").string();
+        return std::filesystem::path(mkdtemp(pattern.data()));
     }
+    Driving() { std::filesystem::create_directories(shots); }
+    ~Driving() override { std::filesystem::remove_all(root); }
     Quarrow::Options Options(const std::string& scene) const {
         Quarrow::Options options;
         options.dataDir = data;
         options.resources.push_back(std::filesystem::path(QUARROW_FIXTURES) / "showcase");
+        options.resources.push_back(std::filesystem::path(QUARROW_FIXTURES) / "driver");
         options.scene = scene;
         return options;
     }
@@ -67,7 +104,7 @@ struct Driving : testing::Test {
 
 TEST_F(Driving, ASceneFromAFileWithSpritesATemplateAndATween) {
     Quarrow::Driver driver(Options("Showcase"));
-    driver.SetExtraTypes([](Application& app) { app.Types().Register<Bob>("Bob"); });
+    driver.SetExtraTypes(FixtureTypes);
     const std::string script = "until Tuck\nshot " + (shots / "first.png").string() + "\nwait 0.25\nshot " +
                                (shots / "second.png").string() + "\nuntil SecondLamp\n";
     ASSERT_EQ(driver.ExecuteText(script), 0) << driver.Failure();
@@ -97,6 +134,7 @@ TEST_F(Driving, FailedStepsAndErrorLinesEndTheRunWithTheLine) {
         {"# a comment\nfly away\n", "(script):2: fly away: unknown command \"fly\""},
         {"wait soon\n", "wait wants a number of seconds"},
         {"tap 10\n", "tap wants X Y"},
+        {"type\n", "type wants the text to type"},
     };
     for (const Case& each : cases) {
         Quarrow::Driver driver(Options("Start"));
@@ -109,6 +147,23 @@ TEST_F(Driving, FailedStepsAndErrorLinesEndTheRunWithTheLine) {
     EXPECT_THAT(strict.Failure(), HasSubstr("no component type \"Bob\""));
     Quarrow::Driver lenient(Options("Showcase"));
     EXPECT_EQ(lenient.ExecuteText("allow no component type \"Bob\"\nwait 0.1\n"), 0) << lenient.Failure();
+}
+
+TEST_F(Driving, KeysTapsAndTextReachTheGameAsThisFramesEdges) {
+    for (const char* script :
+         {"key escape\nuntil log escape went down 1\n", "tap 100 200\nuntil log button went down at 100 200 1\n",
+          "type hello\nuntil log typed hello 1\n"}) {
+        Quarrow::Driver driver(Options("Keys"));
+        driver.SetExtraTypes(FixtureTypes);
+        EXPECT_EQ(driver.ExecuteText(script), 0) << driver.Failure();
+    }
+}
+
+TEST_F(Driving, AnErrorAtTheRunsEndFailsIt) {
+    Quarrow::Driver driver(Options("Sad"));
+    driver.SetExtraTypes(FixtureTypes);
+    EXPECT_EQ(driver.ExecuteText("wait 0.1\n"), 1);
+    EXPECT_THAT(driver.Failure(), HasSubstr("grumble at the end"));
 }
 
 TEST_F(Driving, RestartQuitsAndStartsAgainOnTheSameData) {
