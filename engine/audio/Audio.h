@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
+class AudioClip;
 class AudioListener;
 class AudioSource;
 class Time;
