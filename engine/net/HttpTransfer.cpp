@@ -112,8 +112,10 @@ std::string HttpTransfer::Prepare(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!request.authorityFile.empty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, request.authorityFile.c_str());
-        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     }
+    // The system's authorities are its bundle file alone: with a folder beside it, the library would read them
+    // again for every connection instead of keeping them.
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     if (request.timeout > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.timeout * 1000.0)));
     }

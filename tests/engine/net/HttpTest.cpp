@@ -132,6 +132,17 @@ TEST_F(HttpTest, CompletesOnTheMainThreadInALaterFrame) {
     // The waiter resumes in the same frame, early, after the callback.
     EXPECT_EQ(resumedIn, calledIn);
 
+    // A callback that raises is logged and ends only itself: the waiters still resume.
+    bool resumed = false;
+    auto raising = http.Send({.address = server.Address()}, [](const HttpResponse&) { throw std::runtime_error("x"); });
+    auto await = [](std::shared_ptr<HttpCall> call, bool& resumed) -> Task<> {
+        co_await call->Done();
+        resumed = true;
+    };
+    app.Scheduler().Start(await(raising, resumed));
+    RunUntilDone(raising);
+    EXPECT_TRUE(resumed);
+
     // A call whose transfer ends at once, and one sent from inside a frame, still wait for the next frame.
     auto refused = http.Send({.address = "http://[::1"});
     EXPECT_FALSE(refused->IsDone());
