@@ -52,19 +52,22 @@ struct Http::Transfers {
     }
 
     CURLM* multi = nullptr;
+    size_t bodyLimit = 0;
     std::vector<std::unique_ptr<HttpTransfer>> active;
     std::vector<std::unique_ptr<HttpTransfer>> finished;
     int64_t steps = 0;
 };
 
-Http::Http() : transfers(std::make_unique<Transfers>()) {}
+Http::Http(size_t bodyLimit) : transfers(std::make_unique<Transfers>()) {
+    transfers->bodyLimit = bodyLimit;
+}
 
 Http::~Http() = default;
 
 std::shared_ptr<HttpCall> Http::Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) {
     auto call = std::make_shared<HttpCall>();
     call->onDone = std::move(onDone);
-    auto transfer = std::make_unique<HttpTransfer>(call, transfers->Now());
+    auto transfer = std::make_unique<HttpTransfer>(call, transfers->Now(), transfers->bodyLimit);
     std::string error = transfer->Prepare(request);
     if (error.empty() && curl_multi_add_handle(transfers->multi, transfer->Easy()) != CURLM_OK) {
         error = "the request could not be started";
@@ -117,10 +120,6 @@ void Http::Step() {
     for (auto& transfer : due) {
         transfer->Complete();
     }
-}
-
-size_t Http::InFlight() const {
-    return transfers->active.size() + transfers->finished.size();
 }
 
 Http& AddHttp(Application& app) {

@@ -76,7 +76,10 @@ private:
 /// https are spoken, redirects included; quitting drops the requests still in flight without waiting for them.
 class Http {
 public:
-    Http();
+    /// Replies whose body would pass this many bytes end as errors, so that a server cannot fill the memory.
+    static constexpr size_t DefaultBodyLimit = size_t(64) << 20;
+
+    explicit Http(size_t bodyLimit = DefaultBodyLimit);
     ~Http();
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
@@ -88,7 +91,6 @@ public:
 
     /// Advances the transfers and completes the finished calls; run once a frame, in FramePhase::Platform.
     void Step();
-    size_t InFlight() const;
 
 private:
     struct Transfers;

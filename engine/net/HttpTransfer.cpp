@@ -19,8 +19,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* self) {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<HttpTransfer*>(self)->ReceiveBody(std::string_view(data, size * count));
-    return size * count;
+    // Returning less than was given makes the library end the transfer.
+    return static_cast<HttpTransfer*>(self)->ReceiveBody(std::string_view(data, size * count)) ? size * count : 0;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -62,8 +62,17 @@ struct HttpTransfer::Lists {
     char error[CURL_ERROR_SIZE] = {};
 };
 
-HttpTransfer::HttpTransfer(std::shared_ptr<HttpCall> call, int64_t sentAt)
-    : call(std::move(call)), sentAt(sentAt), lists(std::make_unique<Lists>()) {}
+HttpTransfer::HttpTransfer(std::shared_ptr<HttpCall> call, int64_t sentAt, size_t bodyLimit)
+    : call(std::move(call)), sentAt(sentAt), bodyLimit(bodyLimit), lists(std::make_unique<Lists>()) {}
+
+bool HttpTransfer::ReceiveBody(std::string_view data) {
+    if (data.size() > bodyLimit - response.body.size()) {
+        tooLarge = true;
+        return false;
+    }
+    response.body.append(data);
+    return true;
+}
 
 HttpTransfer::~HttpTransfer() {
     if (easy) {
@@ -185,7 +194,9 @@ void HttpTransfer::Finish(int result) {
         return;
     }
     // A reply that did not come whole is no reply: only the reason is kept.
-    std::string reason = lists->error[0] ? std::string(lists->error) : std::string(curl_easy_strerror(code));
+    std::string reason = tooLarge          ? fmt::format("the reply's body is larger than {} bytes", bodyLimit)
+                         : lists->error[0] ? std::string(lists->error)
+                                           : std::string(curl_easy_strerror(code));
     response = {};
     response.error = std::move(reason);
 }

@@ -11,7 +11,7 @@ namespace Engine {
 /// One request as the transport carries it: the library's handle, what it sends and what has come back so far.
 class HttpTransfer {
 public:
-    HttpTransfer(std::shared_ptr<HttpCall> call, int64_t sentAt);
+    HttpTransfer(std::shared_ptr<HttpCall> call, int64_t sentAt, size_t bodyLimit);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -30,13 +30,16 @@ public:
 
     /// Library callbacks.
     void ReceiveHeader(std::string_view line);
-    void ReceiveBody(std::string_view data) { response.body.append(data); }
+    /// False once the body would pass its limit, which ends the transfer.
+    bool ReceiveBody(std::string_view data);
 
 private:
     struct Lists;
 
     std::shared_ptr<HttpCall> call;
     int64_t sentAt;
+    size_t bodyLimit;
+    bool tooLarge = false;
     void* easy = nullptr;
     std::unique_ptr<Lists> lists;
     HttpResponse response;

@@ -6,9 +6,10 @@
 #include <sys/socket.h>
 #include <sys/utsname.h>
 
-#include <array>
+#include <algorithm>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 namespace Engine::Device {
 namespace {

@@ -66,11 +66,8 @@ void Keyring::WaitForLoad(std::chrono::milliseconds limit) {
 
 Keyring::Answers Keyring::TakeAnswers() {
     std::lock_guard lock(mutex);
-    Answers taken = std::move(answers);
-    answers = {};
     // The load is reported once; later answers carry only failures.
-    answers.loaded = false;
-    return taken;
+    return std::exchange(answers, Answers{});
 }
 
 bool Keyring::Stop(std::chrono::milliseconds limit) {

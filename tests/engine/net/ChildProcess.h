@@ -55,9 +55,8 @@ public:
         }
         ::close(in[0]);
         ::close(out[1]);
-        if (!input.empty() && ::write(in[1], input.data(), input.size()) < 0) {
-            input.size();
-        }
+        // A program that does not read its input is no fault of the test's.
+        [[maybe_unused]] ::ssize_t written = ::write(in[1], input.data(), input.size());
         ::close(in[1]);
         if (output) {
             char buffer[1024];

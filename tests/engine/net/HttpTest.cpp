@@ -276,6 +276,36 @@ TEST_F(HttpTest, BrokenRepliesAreErrorsNotCrashes) {
     }
 }
 
+TEST(HttpLimit, EndsARequestWhoseBodyPassesTheLimit) {
+    constexpr size_t limit = 1 << 20;
+    LoopbackServer server([](LoopbackServer&, int client, const std::string& request) {
+        const size_t size = request.find("/small") != std::string::npos ? limit : 64 * limit;
+        LoopbackServer::Send(client, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n");
+        const std::string block(64 << 10, 'x');
+        for (size_t sent = 0; sent < size; sent += block.size()) {
+            LoopbackServer::Send(client, block);
+        }
+    });
+    Application app;
+    Http& http = app.AddService(std::make_shared<Http>(limit));
+    app.AddFrameStep(FramePhase::Platform, [&http] { http.Step(); });
+    for (const char* path : {"/small", "/large"}) {
+        auto call = http.Send({.address = server.Address(path), .timeout = 10});
+        for (int frame = 0; frame < 20000 && !call->IsDone(); ++frame) {
+            app.Frame(0.001f);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(call->IsDone()) << path;
+        if (std::string_view(path) == "/small") {
+            EXPECT_EQ(call->Response().error, "");
+            EXPECT_EQ(call->Response().body.size(), limit);
+        } else {
+            EXPECT_THAT(call->Response().error, HasSubstr("larger than 1048576 bytes"));
+            EXPECT_EQ(call->Response().body, "");
+        }
+    }
+}
+
 TEST(HttpQuit, DoesNotWaitForRequestsInFlight) {
     LoopbackServer server([](LoopbackServer& server, int, const std::string&) { server.Hold(); });
     auto app = std::make_unique<Application>();
