@@ -107,9 +107,19 @@ std::string HttpTransfer::Prepare(const HttpRequest& request) {
     }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, lists->error);
     curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A redirect may go on to http or https, but never from https down to http, where the headers travel in clear.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, address.scheme == "https" ? "https" : "http,https");
+    // These options carry the safety of the request: a library that refuses one does not get to send it. A
+    // redirect may go on to http or https, but never from https down to http, where the headers travel in clear.
+    const bool safe = curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                                       address.scheme == "https" ? "https" : "http,https") == CURLE_OK &&
+                      curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+                      curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+                      (request.authorityFile.empty() ||
+                       curl_easy_setopt(easy, CURLOPT_CAINFO, request.authorityFile.c_str()) == CURLE_OK);
+    if (!safe) {
+        return fmt::format("the HTTP library cannot limit the protocols or check certificates (to {})",
+                           request.address);
+    }
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     // HTTP/1.1 keeps header names as the caller wrote them; the second version would lower their case.
@@ -117,16 +127,13 @@ std::string HttpTransfer::Prepare(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Dropping a request never waits for its name look-up to end.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!request.authorityFile.empty()) {
-        curl_easy_setopt(easy, CURLOPT_CAINFO, request.authorityFile.c_str());
-    }
     // The system's authorities are its bundle file alone: with a folder beside it, the library would read them
     // again for every connection instead of keeping them.
     curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     if (request.timeout > 0) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.timeout * 1000.0)));
+        // Far beyond any run, and within the library's range.
+        const double milliseconds = std::min(std::ceil(request.timeout * 1000.0), 1e15);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
     }
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
@@ -209,6 +216,8 @@ void HttpTransfer::Complete() {
             onDone(call->response);
         } catch (const std::exception& error) {
             Log::Error("HTTP completion failed: {}", error.what());
+        } catch (...) {
+            Log::Error("HTTP completion failed");
         }
     }
     call->done.SetResult();

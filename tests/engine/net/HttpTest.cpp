@@ -49,6 +49,7 @@ TEST_F(HttpTest, SendsTheCallersHeadersExactlyAndNothingOfItsOwn) {
     HttpRequest request;
     request.method = HttpMethod::Post;
     request.address = server.Address("/anti/settings");
+    request.timeout = 3e38f;
     request.headers = {{"token", "t0k"},
                        {"Content-Type", "application/json;charset=utf-8"},
                        {"x-MiXeD-case", "a: b"},
