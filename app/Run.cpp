@@ -1,11 +1,16 @@
 #include "Run.h"
 
 #include "Types.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/ClipLoader.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlatformInput.h"
+#include "engine/net/Http.h"
+#include "engine/platform/AddressOpener.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/ProtectedStore.h"
 #include "engine/render/PictureLoaders.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
@@ -88,6 +93,10 @@ std::string Run::Open() {
         resources.AddFolder(folder);
     }
     app->AddService(std::make_shared<Preferences>(dataFolder->Path()));
+    // Sound steps first in the frame, so that clips end by the clock before anything asks about them.
+    auto& audio = app->AddService(
+        std::make_shared<Audio>(app->GetTime(), options.headless ? AudioOutput::Memory : AudioOutput::SoundCard));
+    app->AddFrameStep(FramePhase::Platform, [&audio] { audio.Step(); });
     auto& input = app->AddService(std::make_shared<Input>());
     auto& tweens = app->AddService(Make<TweenManager>());
     RegisterTypes(*app);
@@ -96,6 +105,7 @@ std::string Run::Open() {
     }
     RegisterTemplateLoader(resources, app->Types(), app->GetWorld());
     RegisterRenderLoaders(resources);
+    RegisterAudioLoader(resources);
     // The screen takes the window's first shape for the whole run: wider windows see more width, narrower ones
     // more height, around the design's 16:9.
     const glm::vec2 first = window->Size();
@@ -114,6 +124,9 @@ std::string Run::Open() {
         resources.FinishLoads();
         scenes.Step();
     });
+    AddHttp(*app);
+    AddProtectedStore(*app);
+    app->AddService(std::make_shared<AddressOpener>());
     app->AddFrameStep(FramePhase::Fixed, [&input] { input.AfterFixedStep(); });
     app->AddFrameStep(FramePhase::Animate, [this, &tweens] { tweens.Update(app->GetTime()); });
     app->AddFrameStep(FramePhase::Draw, [&renderer] { renderer.DrawFrame(); });

@@ -1,5 +1,6 @@
 #include "Types.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
@@ -9,6 +10,7 @@ namespace Quarrow {
 void RegisterTypes(Engine::Application& app) {
     Engine::RegisterSceneTypes(app.Types());
     Engine::RegisterRenderTypes(app.Types());
+    Engine::RegisterAudioTypes(app.Types());
 }
 
 } // namespace Quarrow
