@@ -110,7 +110,8 @@ bool BehaviourTree::Build() {
     if (!asset) {
         return false;
     }
-    if (built == asset && !tasks.empty()) {
+    // Tasks that are running are never replaced under the calls that run them.
+    if (!tasks.empty() && (built == asset || state == State::Running)) {
         return true;
     }
     Application* application = Application::Current();

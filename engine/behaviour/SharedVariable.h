@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
+#include <fmt/core.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,10 +130,11 @@ public:
     /// Names a variable; false when it holds another type.
     bool Bind(const std::shared_ptr<SharedVariable>& shared, const TypeRegistry&) {
         auto typed = std::dynamic_pointer_cast<Variable>(shared);
-        if (typed) {
-            variable = std::move(typed);
+        if (!typed) {
+            return false;
         }
-        return static_cast<bool>(typed);
+        variable = std::move(typed);
+        return true;
     }
     static std::string WantedName() { return SharedTypeName<T>(); }
 

@@ -66,7 +66,14 @@ void TreeBuilder::Build(const BehaviourTreeAsset& asset) {
         variables.push_back(std::move(variable));
     }
     for (const auto& shape : asset.Tasks()) {
-        auto task = std::dynamic_pointer_cast<BehaviourTask>(shape.type->create());
+        auto task = shape.type->create ? std::dynamic_pointer_cast<BehaviourTask>(shape.type->create()) : nullptr;
+        if (!task) {
+            // The reader checked every type; a description that makes no task leaves a hole no tree can run with.
+            Log::Error("{}: \"{}\" no longer makes a task, so the tree on {} does not run", shape.where,
+                       shape.type->name, tree.Owner().Path());
+            tasks.clear();
+            return;
+        }
         task->tree = Ref<BehaviourTree>(&tree);
         task->typeName = shape.type->name;
         task->where = shape.where;

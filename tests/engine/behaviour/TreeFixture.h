@@ -36,6 +36,12 @@ constexpr auto DescribeEnum(Outcome) {
                       std::pair{"Running", Outcome::Running}};
 }
 
+/// A component for references to find.
+class Marker : public Component {
+public:
+    static void Describe(TypeBuilder<Marker>& type) { type.Base<Component>(); }
+};
+
 /// A leaf that reports `result` after `ticks` ticks (Running before), noting every hook in the journal.
 class ProbeTask : public ActionTask {
 public:
@@ -88,10 +94,35 @@ private:
     int ticked = 0;
 };
 
-/// A component for references to find.
-class Marker : public Component {
+/// A leaf that reads its shared and object fields, adding `add` to the shared count at each tick.
+class ShareTask : public ActionTask {
 public:
-    static void Describe(TypeBuilder<Marker>& type) { type.Base<Component>(); }
+    Shared<int> count;
+    Shared<bool> flag;
+    Shared<float> speed;
+    Shared<std::string> label;
+    Shared<Ref<SceneObject>> target;
+    Shared<Ref<Marker>> marker;
+    Ref<SceneObject> direct;
+    int add = 0;
+
+    static void Describe(TypeBuilder<ShareTask>& type) {
+        type.Base<ActionTask>()
+            .Field("count", &ShareTask::count)
+            .Field("flag", &ShareTask::flag)
+            .Field("speed", &ShareTask::speed)
+            .Field("label", &ShareTask::label)
+            .Field("target", &ShareTask::target)
+            .Field("marker", &ShareTask::marker)
+            .Field("direct", &ShareTask::direct)
+            .Field("add", &ShareTask::add);
+    }
+
+protected:
+    TaskStatus OnUpdate() override {
+        count.SetValue(count.Value() + add);
+        return TaskStatus::Success;
+    }
 };
 
 /// A run with trees ticking in the animate phase, the trees of tests/fixtures/trees in its pack, and the log's
@@ -108,6 +139,7 @@ protected:
         RegisterBehaviourTypes(app.Types());
         app.Types().Register<ProbeTask>("Test.Probe");
         app.Types().Register<Marker>("Test.Marker");
+        app.Types().Register<ShareTask>("Test.Share");
         resources = &app.AddService(std::make_shared<Resources>());
         resources->AddFolder(QUARROW_FIXTURES "/trees");
         RegisterBehaviourTreeLoader(*resources, app.Types());
