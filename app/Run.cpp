@@ -3,6 +3,8 @@
 #include "Types.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/ClipLoader.h"
+#include "engine/behaviour/BehaviourTrees.h"
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlatformInput.h"
@@ -129,6 +131,9 @@ std::string Run::Open() {
     app->AddService(std::make_shared<AddressOpener>());
     app->AddFrameStep(FramePhase::Fixed, [&input] { input.AfterFixedStep(); });
     app->AddFrameStep(FramePhase::Animate, [this, &tweens] { tweens.Update(app->GetTime()); });
+    auto& trees = app->AddService(std::make_shared<BehaviourTrees>());
+    RegisterBehaviourTreeLoader(resources, app->Types());
+    app->AddFrameStep(FramePhase::Animate, [&trees] { trees.Tick(); });
     app->AddFrameStep(FramePhase::Draw, [&renderer] { renderer.DrawFrame(); });
     app->onShutdown += [this] { SavePreferences(); };
     app->onPause += [this](bool paused) {

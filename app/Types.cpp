@@ -1,6 +1,7 @@
 #include "Types.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
@@ -11,6 +12,7 @@ void RegisterTypes(Engine::Application& app) {
     Engine::RegisterSceneTypes(app.Types());
     Engine::RegisterRenderTypes(app.Types());
     Engine::RegisterAudioTypes(app.Types());
+    Engine::RegisterBehaviourTypes(app.Types());
 }
 
 } // namespace Quarrow

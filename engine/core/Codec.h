@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Type.h"
 
+#include <fmt/core.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
