@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+
+class TypeRegistry;
+
+/// Describes the skeleton components to the registry, so that scene files can make and set them. Component must be
+/// registered first.
+void RegisterSkeletonTypes(TypeRegistry& types);
+
+} // namespace Engine
