@@ -2,6 +2,11 @@
 
 namespace Engine {
 
+void CanvasSkeleton::Append(DrawSink& sink) {
+    BuildGeometry(geometry);
+    AppendSkeletonGeometry(geometry, sink);
+}
+
 void CanvasSkeleton::OnEnable() {
     StartStepping();
 }

@@ -66,7 +66,7 @@ public:
     /// The posed skeleton's triangles, in the space of the object that shows it.
     void BuildGeometry(SkeletonGeometry& out);
     /// Bumped whenever what the skeleton shows changed.
-    uint64_t Version() const { return version; }
+    uint64_t PoseVersion() const { return version; }
 
     /// Describes the settings as fields of the component type T.
     template <typename T>

@@ -18,7 +18,7 @@ void SkeletonPlayer::DescribeSettings(TypeBuilder<T>& type) {
 }
 
 void Skeleton::Describe(TypeBuilder<Skeleton>& type) {
-    type.Base<Component>();
+    type.Base<Drawable>();
     DescribeSettings(type);
 }
 

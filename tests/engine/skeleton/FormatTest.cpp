@@ -190,24 +190,26 @@ TEST_F(PackedSkeletonTest, APoseBecomesTrianglesOfItsVisibleSlots) {
     pose.UpdateWorld();
     SkeletonGeometry geometry;
     BuildSkeletonGeometry(pose, {1, 0, 0, 1}, geometry);
-    ASSERT_EQ(geometry.vertices.size(), 12u);
+    ASSERT_EQ(geometry.vertices.size(), 8u);
     ASSERT_EQ(geometry.runs.size(), 1u);
-    EXPECT_EQ(geometry.runs[0].vertexCount, 12u);
+    EXPECT_EQ(geometry.runs[0].indexCount, 12u);
     // The arm's region is a unit by half a unit, centred a unit along the arm, which starts at (0, 1).
-    EXPECT_EQ(geometry.vertices[0].position, glm::vec2(0.5f, 1.25f));
-    EXPECT_EQ(geometry.vertices[0].uv, glm::vec2(0, 0));
-    EXPECT_EQ(geometry.vertices[2].position, glm::vec2(1.5f, 0.75f));
-    EXPECT_EQ(geometry.vertices[2].uv, glm::vec2(0.5f, 0.5f));
-    EXPECT_EQ(geometry.vertices[6].color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(geometry.vertices[0].position, glm::vec3(0.5f, 0.75f, 0));
+    EXPECT_EQ(geometry.vertices[0].uv, glm::vec2(0, 0.5f));
+    EXPECT_EQ(geometry.vertices[2].position, glm::vec3(1.5f, 1.25f, 0));
+    EXPECT_EQ(geometry.vertices[2].uv, glm::vec2(0.5f, 0));
+    EXPECT_EQ(geometry.vertices[4].color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(geometry.low, glm::vec2(0.5f, 0.75f));
+    EXPECT_EQ(geometry.high, glm::vec2(2.5f, 1.25f));
 
-    // The hidden hand and a skin switch.
+    // A skin switch, and a hidden hand.
     ASSERT_TRUE(pose.SetSkin("gloved"));
     BuildSkeletonGeometry(pose, {1, 1, 1, 1}, geometry);
-    EXPECT_EQ(geometry.vertices[6].uv, glm::vec2(0.5f, 0.5f));
-    EXPECT_EQ(geometry.vertices[8].uv, glm::vec2(1, 1));
+    EXPECT_EQ(geometry.vertices[4].uv, glm::vec2(0.5f, 1));
+    EXPECT_EQ(geometry.vertices[6].uv, glm::vec2(1, 0.5f));
     pose.Slots()[1].attachment = -1;
     BuildSkeletonGeometry(pose, {1, 1, 1, 1}, geometry);
-    EXPECT_EQ(geometry.vertices.size(), 6u);
+    EXPECT_EQ(geometry.vertices.size(), 4u);
     EXPECT_FALSE(pose.SetSkin("winter"));
     EXPECT_EQ(pose.SkinName(), "gloved");
 }

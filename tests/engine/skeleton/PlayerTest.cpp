@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureLoaders.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
@@ -61,6 +62,7 @@ protected:
             }
         });
         RegisterSceneTypes(app.Types());
+        RegisterRenderTypes(app.Types());
         RegisterSkeletonTypes(app.Types());
         app.Types().Register<Listener>("Listener");
         auto& resources = app.AddService(std::make_shared<Resources>());
@@ -147,12 +149,12 @@ TEST_F(PlayerTest, OnlyAnEnabledSkeletonAdvancesAndAStillOneIsNotChanged) {
     // Stopped, it shows no change until a seek moves it.
     Arm().SetTimeScale(0);
     Frames(1);
-    const uint64_t still = Arm().Version();
+    const uint64_t still = Arm().PoseVersion();
     Frames(2);
-    EXPECT_EQ(Arm().Version(), still);
+    EXPECT_EQ(Arm().PoseVersion(), still);
     Arm().State().Current(0)->SetTrackTime(0.5f);
     Frames(1);
-    EXPECT_NE(Arm().Version(), still);
+    EXPECT_NE(Arm().PoseVersion(), still);
     EXPECT_FLOAT_EQ(Arm().Pose().Bones()[1].rotation, 100);
 }
 
