@@ -27,7 +27,11 @@ public:
 private:
     template <typename... Args>
     void Fault(const Node& at, fmt::format_string<Args...> format, Args&&... args) {
-        faults.push_back(at.Where() + ": " + fmt::format(format, std::forward<Args>(args)...));
+        Fault(at.Where(), format, std::forward<Args>(args)...);
+    }
+    template <typename... Args>
+    void Fault(const std::string& where, fmt::format_string<Args...> format, Args&&... args) {
+        faults.push_back(where + ": " + fmt::format(format, std::forward<Args>(args)...));
     }
 
     /// Faults every key of the map that is not among `known`; false when `node` is not a map at all.
@@ -61,8 +65,8 @@ private:
     std::vector<std::string>& faults;
     std::shared_ptr<SkeletonData> data;
     std::string defaultPicture;
-    /// For each slot, whether its rest attachment was written or taken from its name.
-    std::vector<const Node*> slotAttachmentAt;
+    /// For each slot, where its rest attachment was written, or the empty text when it was taken from its name.
+    std::vector<std::string> slotAttachmentAt;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/resources/DataFile.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonReader.h"
+#include "engine/skeleton/SkeletonTypes.h"
 
 #include <map>
 

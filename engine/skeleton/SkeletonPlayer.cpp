@@ -48,10 +48,8 @@ void SkeletonPlayer::Rebuild() {
         }
     }
     PoseNow();
-    try {
-        onRebuilt();
-    } catch (const std::exception& error) {
-        Log::Error("{}: a rebuild handler failed: {}", HostLabel(), error.what());
+    if (!onRebuilt.Empty()) {
+        onRebuilt.Call(HostLabel(), "rebuild");
     }
 }
 

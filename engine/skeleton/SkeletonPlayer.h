@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/Delegate.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGeometry.h"
 #include "engine/skeleton/SkeletonPose.h"
@@ -33,7 +32,7 @@ public:
     /// clip set. Subscribers to the state stay.
     void Rebuild();
     /// After every rebuild.
-    Chain<> onRebuilt;
+    NoticeList<> onRebuilt;
 
     AnimationState& State();
     SkeletonPose& Pose();

@@ -219,7 +219,7 @@ void SkeletonFileReader::Slots(const Node& list) {
             slot.attachment = text && !text->empty() ? Intern(*text) : -1;
         }
         data->slots.push_back(std::move(slot));
-        slotAttachmentAt.push_back(attachment);
+        slotAttachmentAt.push_back(attachment ? attachment->Where() : std::string());
     }
 }
 
@@ -317,8 +317,8 @@ void SkeletonFileReader::CheckRestAttachments() {
         const bool found = std::any_of(data->skins.begin(), data->skins.end(), [&](const Skin& skin) {
             return skin.Find(static_cast<int>(i), slot.attachment) != nullptr;
         });
-        if (!found && slotAttachmentAt[i]) {
-            Fault(*slotAttachmentAt[i], "no skin has an attachment \"{}\" for the slot \"{}\"",
+        if (!found && !slotAttachmentAt[i].empty()) {
+            Fault(slotAttachmentAt[i], "no skin has an attachment \"{}\" for the slot \"{}\"",
                   data->attachmentNames[static_cast<size_t>(slot.attachment)], slot.name);
         }
         // A slot that names nothing and has no attachment of its own name shows nothing at rest.

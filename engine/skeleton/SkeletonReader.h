@@ -20,9 +20,4 @@ std::shared_ptr<SkeletonData> ReadSkeleton(const Node& root, std::vector<std::st
 /// picture is missing, or whose region lies outside it, is a fault and draws nothing.
 void LoadSkeletonPictures(SkeletonData& data, Resources& resources, std::vector<std::string>& faults);
 
-/// Lets the pack load `.skeleton.yaml` files as SkeletonData, by their path without the double extension. Faults
-/// are logged with the file and line; the skeleton loads without the parts at fault. Pictures must be loadable
-/// (RegisterRenderLoaders) before a skeleton is.
-void RegisterSkeletonLoader(Resources& resources);
-
 } // namespace Engine

@@ -13,7 +13,6 @@
 #include "engine/skeleton/CanvasSkeleton.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimator.h"
-#include "engine/skeleton/SkeletonReader.h"
 #include "engine/skeleton/SkeletonTypes.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonGeometry.h"
+#include "engine/skeleton/SkeletonTypes.h"
 
 #include <gmock/gmock.h>
 
