@@ -19,7 +19,7 @@ namespace Engine {
 /// whatever data it is given.
 class AnimationState {
 public:
-    /// Tracks are numbered from 0; a higher number is refused with a log line.
+    /// Tracks are numbered from 0 to one below this; any other number is refused with a log line.
     static constexpr int maximumTracks = 16;
 
     /// Clears the tracks and takes the new data; mixes and subscribers stay.
