@@ -21,6 +21,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonAnimator.h"
+#include "engine/skeleton/SkeletonTypes.h"
 #include "engine/tween/TweenManager.h"
 
 #include <unistd.h>
@@ -108,6 +110,7 @@ std::string Run::Open() {
     RegisterTemplateLoader(resources, app->Types(), app->GetWorld());
     RegisterRenderLoaders(resources);
     RegisterAudioLoader(resources);
+    RegisterSkeletonLoader(resources);
     // The screen takes the window's first shape for the whole run: wider windows see more width, narrower ones
     // more height, around the design's 16:9.
     const glm::vec2 first = window->Size();
@@ -131,6 +134,8 @@ std::string Run::Open() {
     app->AddService(std::make_shared<AddressOpener>());
     app->AddFrameStep(FramePhase::Fixed, [&input] { input.AfterFixedStep(); });
     app->AddFrameStep(FramePhase::Animate, [this, &tweens] { tweens.Update(app->GetTime()); });
+    auto& skeletons = app->AddService(std::make_shared<SkeletonAnimator>());
+    app->AddFrameStep(FramePhase::Animate, [this, &skeletons] { skeletons.Step(app->GetTime().DeltaTime()); });
     auto& trees = app->AddService(std::make_shared<BehaviourTrees>());
     RegisterBehaviourTreeLoader(resources, app->Types());
     app->AddFrameStep(FramePhase::Animate, [&trees] { trees.Tick(); });

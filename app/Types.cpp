@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
+#include "engine/skeleton/SkeletonTypes.h"
 
 namespace Quarrow {
 
@@ -13,6 +14,7 @@ void RegisterTypes(Engine::Application& app) {
     Engine::RegisterRenderTypes(app.Types());
     Engine::RegisterAudioTypes(app.Types());
     Engine::RegisterBehaviourTypes(app.Types());
+    Engine::RegisterSkeletonTypes(app.Types());
 }
 
 } // namespace Quarrow
