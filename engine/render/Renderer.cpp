@@ -84,6 +84,9 @@ bool Renderer::HasChanges() {
 }
 
 void Renderer::DrawFrame() {
+    if (RefuseInsideDrawing()) {
+        return;
+    }
     stats = {};
     if (window->Minimised()) {
         return;
@@ -97,6 +100,9 @@ void Renderer::DrawFrame() {
 }
 
 std::optional<Image> Renderer::Capture() {
+    if (RefuseInsideDrawing()) {
+        return std::nullopt;
+    }
     stats = {};
     shown = Current();
     Image image;
@@ -161,7 +167,15 @@ void Renderer::DrawCamera(Camera& camera, glm::vec2 targetSize, const glm::mat4&
     SDL_RenderSetClipRect(sdl, nullptr);
 }
 
+bool Renderer::RefuseInsideDrawing() const {
+    if (drawing) {
+        Log::Error("a frame can't be drawn from inside the drawing of another");
+    }
+    return drawing;
+}
+
 void Renderer::Draw(Image* capture) {
+    FlagScope guard(drawing);
     Window::Native& native = window->GetNative();
     SDL_Renderer* sdl = native.renderer;
     stats.drawn = true;
