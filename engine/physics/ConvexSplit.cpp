@@ -63,6 +63,27 @@ bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
 }
 
+// Two edges that cross where neither ends.
+bool EdgesCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+    const float abc = Turn(a, b, c), abd = Turn(a, b, d), cda = Turn(c, d, a), cdb = Turn(c, d, b);
+    return ((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0));
+}
+
+bool CrossesItself(const std::vector<glm::vec2>& points) {
+    const size_t n = points.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) {
+                continue;
+            }
+            if (EdgesCross(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void AddPiece(ConvexSplit& split, std::vector<glm::vec2> piece) {
     if (DoubleArea(piece) / 2 >= minimumArea) {
         split.pieces.push_back(std::move(piece));
@@ -117,6 +138,7 @@ ConvexSplit SplitConvex(std::vector<glm::vec2> points, size_t maxVertices) {
     ConvexSplit split;
     DropRepeats(points);
     DropStraights(points);
+    split.complete = !CrossesItself(points);
     if (points.size() < 3 || std::abs(DoubleArea(points)) / 2 < minimumArea) {
         return split;
     }
