@@ -188,20 +188,23 @@ void PointerSystem::Hover(const Ref<SceneObject>& target) {
 void PointerSystem::Button(int button) {
     const size_t index = static_cast<size_t>(button);
     PointerEvent& event = pointers[index];
-    // A press and a release can both fall within one frame, in either order.
-    if (holding[index] && input.GetMouseButtonUp(button)) {
+    const bool down = input.GetMouseButtonDown(button), up = input.GetMouseButtonUp(button);
+    const bool held = input.GetMouseButton(button);
+    // A release and a new press can fall within one frame, and so can a press and its release. The held state
+    // also counts, so that a press whose edge went unseen still begins and a lost release still ends.
+    if (holding[index] && up && down) {
         Release(event);
     }
     bool pressedNow = false;
-    if (input.GetMouseButtonDown(button)) {
+    if (!holding[index] && (down || held)) {
         Press(event);
         pressedNow = true;
     }
-    if (holding[index] && !input.GetMouseButton(button)) {
+    if (holding[index] && !held) {
         Release(event);
-    } else if (holding[index]) {
+    } else if (holding[index] && !pressedNow) {
         Drag(event);
-        if (button == 0 && !pressedNow) {
+        if (button == 0) {
             Execute<MouseHandler>(mousePressed, "OnMouseDrag", [](MouseHandler& h) { h.OnMouseDrag(); });
         }
     }
