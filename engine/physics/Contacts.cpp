@@ -11,10 +11,9 @@
 namespace Engine {
 namespace {
 
-template <typename H>
-bool Hears(const SceneObject& object) {
+bool Hears(const SceneObject& object, HandlerKinds& kinds, unsigned kind) {
     for (const auto& component : object.Components()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<H*>(component.get())) {
+        if (component->IsActiveAndEnabled() && (kinds.Of(*component) & kind)) {
             return true;
         }
     }
@@ -22,16 +21,18 @@ bool Hears(const SceneObject& object) {
 }
 
 template <typename H, typename C>
-void Tell(SceneObject& object, C& other, void (H::*notice)(C&), const char* hook) {
+void Tell(SceneObject& object, C& other, void (H::*notice)(C&), const char* hook, HandlerKinds& kinds, unsigned kind) {
+    if (!Hears(object, kinds, kind)) {
+        return;
+    }
     // Handlers may add or remove components, so the list is copied and each is asked again before its call.
     const auto components = object.Components();
     for (const auto& component : components) {
-        auto* handler = dynamic_cast<H*>(component.get());
-        if (!handler || !component->IsActiveAndEnabled()) {
+        if (!(kinds.Of(*component) & kind) || !component->IsActiveAndEnabled()) {
             continue;
         }
         try {
-            (handler->*notice)(other);
+            (dynamic_cast<H&>(*component).*notice)(other);
         } catch (const std::exception& error) {
             Log::Error("{} in {}: {}", component->Label(), hook, error.what());
         } catch (...) {
@@ -46,19 +47,22 @@ struct Notices2D {
     static Bounds BoundsOf(const Collider2D& collider) { return collider.WorldShape().Bounds(); }
     static bool Empty(const Collider2D& collider) { return collider.WorldShape().Empty(); }
     static bool Touch(const Collider2D& a, const Collider2D& b) { return a.WorldShape().Overlaps(b.WorldShape()); }
-    static bool HearsTriggers(const SceneObject& object) { return Hears<TriggerHandler2D>(object); }
-    static bool HearsCollisions(const SceneObject& object) { return Hears<CollisionHandler2D>(object); }
-    static void Enter(SceneObject& object, Collider2D& other, bool trigger) {
-        trigger ? Tell(object, other, &TriggerHandler2D::OnTriggerEnter2D, "OnTriggerEnter2D")
-                : Tell(object, other, &CollisionHandler2D::OnCollisionEnter2D, "OnCollisionEnter2D");
+    static unsigned TriggerKind() { return HandlerKinds::triggers2D; }
+    static unsigned CollisionKind() { return HandlerKinds::collisions2D; }
+    static void Enter(SceneObject& object, Collider2D& other, bool trigger, HandlerKinds& kinds) {
+        trigger ? Tell(object, other, &TriggerHandler2D::OnTriggerEnter2D, "OnTriggerEnter2D", kinds, TriggerKind())
+                : Tell(object, other, &CollisionHandler2D::OnCollisionEnter2D, "OnCollisionEnter2D", kinds,
+                       CollisionKind());
     }
-    static void Stay(SceneObject& object, Collider2D& other, bool trigger) {
-        trigger ? Tell(object, other, &TriggerHandler2D::OnTriggerStay2D, "OnTriggerStay2D")
-                : Tell(object, other, &CollisionHandler2D::OnCollisionStay2D, "OnCollisionStay2D");
+    static void Stay(SceneObject& object, Collider2D& other, bool trigger, HandlerKinds& kinds) {
+        trigger
+            ? Tell(object, other, &TriggerHandler2D::OnTriggerStay2D, "OnTriggerStay2D", kinds, TriggerKind())
+            : Tell(object, other, &CollisionHandler2D::OnCollisionStay2D, "OnCollisionStay2D", kinds, CollisionKind());
     }
-    static void Exit(SceneObject& object, Collider2D& other, bool trigger) {
-        trigger ? Tell(object, other, &TriggerHandler2D::OnTriggerExit2D, "OnTriggerExit2D")
-                : Tell(object, other, &CollisionHandler2D::OnCollisionExit2D, "OnCollisionExit2D");
+    static void Exit(SceneObject& object, Collider2D& other, bool trigger, HandlerKinds& kinds) {
+        trigger
+            ? Tell(object, other, &TriggerHandler2D::OnTriggerExit2D, "OnTriggerExit2D", kinds, TriggerKind())
+            : Tell(object, other, &CollisionHandler2D::OnCollisionExit2D, "OnCollisionExit2D", kinds, CollisionKind());
     }
 };
 
@@ -69,26 +73,28 @@ struct Notices3D {
     static Bounds BoundsOf(const Collider3D& collider) { return collider.WorldShape().Bounds(); }
     static bool Empty(const Collider3D& collider) { return collider.WorldShape().Empty(); }
     static bool Touch(const Collider3D& a, const Collider3D& b) { return a.WorldShape().Overlaps(b.WorldShape()); }
-    static bool HearsTriggers(const SceneObject& object) { return Hears<TriggerHandler3D>(object); }
-    static bool HearsCollisions(const SceneObject&) { return false; }
-    static void Enter(SceneObject& object, Collider3D& other, bool) {
-        Tell(object, other, &TriggerHandler3D::OnTriggerEnter, "OnTriggerEnter");
+    static unsigned TriggerKind() { return HandlerKinds::triggers3D; }
+    static unsigned CollisionKind() { return 0; }
+    static void Enter(SceneObject& object, Collider3D& other, bool, HandlerKinds& kinds) {
+        Tell(object, other, &TriggerHandler3D::OnTriggerEnter, "OnTriggerEnter", kinds, TriggerKind());
     }
-    static void Stay(SceneObject& object, Collider3D& other, bool) {
-        Tell(object, other, &TriggerHandler3D::OnTriggerStay, "OnTriggerStay");
+    static void Stay(SceneObject& object, Collider3D& other, bool, HandlerKinds& kinds) {
+        Tell(object, other, &TriggerHandler3D::OnTriggerStay, "OnTriggerStay", kinds, TriggerKind());
     }
-    static void Exit(SceneObject& object, Collider3D& other, bool) {
-        Tell(object, other, &TriggerHandler3D::OnTriggerExit, "OnTriggerExit");
+    static void Exit(SceneObject& object, Collider3D& other, bool, HandlerKinds& kinds) {
+        Tell(object, other, &TriggerHandler3D::OnTriggerExit, "OnTriggerExit", kinds, TriggerKind());
     }
 };
 
 template <typename N, typename Pair, typename Key>
-void Follow(const std::vector<std::shared_ptr<typename N::Collider>>& colliders, std::map<Key, Pair>& pairs) {
+void Follow(const std::vector<std::shared_ptr<typename N::Collider>>& colliders, std::map<Key, Pair>& pairs,
+            HandlerKinds& kinds) {
     struct Entry {
         std::shared_ptr<typename N::Collider> collider;
         std::shared_ptr<SceneObject> owner;
         typename N::Bounds bounds;
         bool hearsTriggers, hearsCollisions;
+        bool Listens() const { return hearsTriggers || hearsCollisions; }
     };
     std::vector<Entry> entries;
     bool anyone = false;
@@ -97,13 +103,31 @@ void Follow(const std::vector<std::shared_ptr<typename N::Collider>>& colliders,
         if (!owner || N::Empty(*collider)) {
             continue;
         }
-        Entry entry{collider, owner, N::BoundsOf(*collider), N::HearsTriggers(*owner), N::HearsCollisions(*owner)};
-        anyone = anyone || entry.hearsTriggers || entry.hearsCollisions;
+        Entry entry{collider, owner, N::BoundsOf(*collider), Hears(*owner, kinds, N::TriggerKind()),
+                    N::CollisionKind() != 0 && Hears(*owner, kinds, N::CollisionKind())};
+        anyone = anyone || entry.Listens();
         entries.push_back(std::move(entry));
     }
 
-    // Sweep along x: only boxes that share some x are compared.
     std::map<Key, Pair> touching;
+    auto compare = [&](const Entry& earlier, const Entry& next) {
+        if (earlier.owner == next.owner || !earlier.bounds.Overlaps(next.bounds)) {
+            return;
+        }
+        const bool trigger = earlier.collider->IsTrigger() || next.collider->IsTrigger();
+        const bool heard =
+            trigger ? earlier.hearsTriggers || next.hearsTriggers : earlier.hearsCollisions || next.hearsCollisions;
+        if (!heard || !N::Touch(*earlier.collider, *next.collider)) {
+            return;
+        }
+        const bool earlierFirst = earlier.collider->Sequence() < next.collider->Sequence();
+        const Entry& a = earlierFirst ? earlier : next;
+        const Entry& b = earlierFirst ? next : earlier;
+        touching[{a.collider->Sequence(), b.collider->Sequence()}] =
+            Pair{a.collider, b.collider, a.owner, b.owner, trigger};
+    };
+    // Sweep along x: only boxes that share some x are compared, and only pairs with a listener in them. So each
+    // box meets the open listeners, and each listener every open box.
     if (anyone) {
         std::vector<size_t> order(entries.size());
         for (size_t i = 0; i < order.size(); ++i) {
@@ -115,60 +139,69 @@ void Follow(const std::vector<std::shared_ptr<typename N::Collider>>& colliders,
             }
             return a < b;
         });
-        std::vector<size_t> open;
+        std::vector<size_t> open, openListeners;
         for (size_t index : order) {
             const Entry& next = entries[index];
-            std::erase_if(open, [&](size_t other) { return entries[other].bounds.max.x < next.bounds.min.x; });
-            for (size_t other : open) {
-                const Entry& earlier = entries[other];
-                if (earlier.owner == next.owner || !earlier.bounds.Overlaps(next.bounds)) {
-                    continue;
+            auto closed = [&](size_t other) { return entries[other].bounds.max.x < next.bounds.min.x; };
+            std::erase_if(open, closed);
+            std::erase_if(openListeners, closed);
+            if (next.Listens()) {
+                for (size_t other : open) {
+                    compare(entries[other], next);
                 }
-                const bool trigger = earlier.collider->IsTrigger() || next.collider->IsTrigger();
-                const bool heard = trigger ? earlier.hearsTriggers || next.hearsTriggers
-                                           : earlier.hearsCollisions || next.hearsCollisions;
-                if (!heard || !N::Touch(*earlier.collider, *next.collider)) {
-                    continue;
+            } else {
+                for (size_t other : openListeners) {
+                    compare(entries[other], next);
                 }
-                const bool earlierFirst = earlier.collider->Sequence() < next.collider->Sequence();
-                const Entry& a = earlierFirst ? earlier : next;
-                const Entry& b = earlierFirst ? next : earlier;
-                touching[{a.collider->Sequence(), b.collider->Sequence()}] =
-                    Pair{a.collider, b.collider, a.owner, b.owner, trigger};
             }
             open.push_back(index);
+            if (next.Listens()) {
+                openListeners.push_back(index);
+            }
         }
     }
 
-    // The new state is kept before anyone hears of it, so a handler that asks again sees it.
+    // The new state is kept before anyone hears of it; steps do not nest, so nothing changes it meanwhile.
     std::map<Key, Pair> before = std::move(pairs);
-    pairs = touching;
+    pairs = std::move(touching);
     for (auto& [key, pair] : before) {
-        auto now = touching.find(key);
-        if (now == touching.end() || now->second.trigger != pair.trigger) {
-            N::Exit(*pair.firstOwner, *pair.second, pair.trigger);
-            N::Exit(*pair.secondOwner, *pair.first, pair.trigger);
+        auto now = pairs.find(key);
+        if (now == pairs.end() || now->second.trigger != pair.trigger) {
+            N::Exit(*pair.firstOwner, *pair.second, pair.trigger, kinds);
+            N::Exit(*pair.secondOwner, *pair.first, pair.trigger, kinds);
         }
     }
-    for (auto& [key, pair] : touching) {
+    for (auto& [key, pair] : pairs) {
         auto then = before.find(key);
         const bool continuing = then != before.end() && then->second.trigger == pair.trigger;
         if (continuing) {
-            N::Stay(*pair.firstOwner, *pair.second, pair.trigger);
-            N::Stay(*pair.secondOwner, *pair.first, pair.trigger);
+            N::Stay(*pair.firstOwner, *pair.second, pair.trigger, kinds);
+            N::Stay(*pair.secondOwner, *pair.first, pair.trigger, kinds);
         } else {
-            N::Enter(*pair.firstOwner, *pair.second, pair.trigger);
-            N::Enter(*pair.secondOwner, *pair.first, pair.trigger);
+            N::Enter(*pair.firstOwner, *pair.second, pair.trigger, kinds);
+            N::Enter(*pair.secondOwner, *pair.first, pair.trigger, kinds);
         }
     }
 }
 
 } // namespace
 
+unsigned HandlerKinds::Of(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (auto found = known.find(type); found != known.end()) {
+        return found->second;
+    }
+    const unsigned kinds = (dynamic_cast<const TriggerHandler2D*>(&component) ? triggers2D : 0u) |
+                           (dynamic_cast<const CollisionHandler2D*>(&component) ? collisions2D : 0u) |
+                           (dynamic_cast<const TriggerHandler3D*>(&component) ? triggers3D : 0u);
+    known.emplace(type, kinds);
+    return kinds;
+}
+
 void ContactTracker::Step(const std::vector<std::shared_ptr<Collider2D>>& colliders2D,
                           const std::vector<std::shared_ptr<Collider3D>>& colliders3D) {
-    Follow<Notices2D>(colliders2D, pairs2D);
-    Follow<Notices3D>(colliders3D, pairs3D);
+    Follow<Notices2D>(colliders2D, pairs2D, kinds);
+    Follow<Notices3D>(colliders3D, pairs3D, kinds);
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,7 +12,19 @@ namespace Engine {
 
 class Collider2D;
 class Collider3D;
+class Component;
 class SceneObject;
+
+/// Which contact handlers a component's class takes, found once per class: a failed cast to a side base costs
+/// more than the rest of a step.
+class HandlerKinds {
+public:
+    static constexpr unsigned triggers2D = 1, collisions2D = 2, triggers3D = 4;
+    unsigned Of(const Component& component);
+
+private:
+    std::unordered_map<const std::type_info*, unsigned> known;
+};
 
 /// Follows which colliders touch from one fixed step to the next and delivers the notices of the change. Only
 /// pairs that someone hears are followed: one of the two objects has a handler of the pair's kind.
@@ -31,6 +45,7 @@ private:
 
     std::map<Key, Pair<Collider2D>> pairs2D;
     std::map<Key, Pair<Collider3D>> pairs3D;
+    HandlerKinds kinds;
 };
 
 } // namespace Engine

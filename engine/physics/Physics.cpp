@@ -82,6 +82,15 @@ std::vector<std::shared_ptr<T>> Physics::Live(const Registry<T>& registry) {
     return live;
 }
 
+template <typename T, typename F>
+void Physics::ForEachLive(const Registry<T>& registry, F&& visit) {
+    for (size_t i = 0; i < registry.entries.size(); ++i) {
+        if (auto collider = registry.entries[i].lock(); collider && !collider->IsDestroyed() && collider->OwnerRef()) {
+            visit(collider);
+        }
+    }
+}
+
 void Physics::Add(Collider2D& collider) {
     AddTo(colliders2D, collider);
 }
@@ -111,10 +120,9 @@ std::vector<Hit2D> Physics::RaycastAll2D(glm::vec2 origin, glm::vec2 direction, 
     const float length = glm::length(direction);
     const bool pointQuery = !(length > 1e-6f);
     const glm::vec2 unit = pointQuery ? glm::vec2(0) : direction / length;
-    const auto live = Live(colliders2D);
-    for (const auto& collider : live) {
+    ForEachLive(colliders2D, [&](const std::shared_ptr<Collider2D>& collider) {
         if (!MaskHolds(mask, collider->Layer())) {
-            continue;
+            return;
         }
         const Shape2D& shape = collider->WorldShape();
         if (pointQuery) {
@@ -124,7 +132,7 @@ std::vector<Hit2D> Physics::RaycastAll2D(glm::vec2 origin, glm::vec2 direction, 
         } else if (auto along = shape.RayCast(origin, unit, distance); along && std::isfinite(*along)) {
             hits.push_back({Ref<Collider2D>(collider), origin + unit * *along, *along});
         }
-    }
+    });
     std::sort(hits.begin(), hits.end(), [](const Hit2D& a, const Hit2D& b) {
         if (a.distance != b.distance) {
             return a.distance < b.distance;
@@ -158,11 +166,11 @@ Ref<Collider2D> Physics::OverlapPoint(glm::vec2 point, uint32_t mask) const {
 std::vector<Ref<Collider2D>> Physics::OverlapShape(const Shape2D& shape, const Collider2D* except,
                                                    uint32_t mask) const {
     std::vector<std::shared_ptr<Collider2D>> found;
-    for (const auto& collider : Live(colliders2D)) {
+    ForEachLive(colliders2D, [&](const std::shared_ptr<Collider2D>& collider) {
         if (collider.get() != except && MaskHolds(mask, collider->Layer()) && shape.Overlaps(collider->WorldShape())) {
             found.push_back(collider);
         }
-    }
+    });
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return Nearer(*a, *b); });
     return std::vector<Ref<Collider2D>>(found.begin(), found.end());
 }
@@ -190,15 +198,14 @@ std::vector<Hit3D> Physics::RaycastAll(const Ray& ray, float distance, uint32_t 
         return hits;
     }
     const Ray unit{ray.origin, ray.direction / length};
-    const auto live = Live(colliders3D);
-    for (const auto& collider : live) {
+    ForEachLive(colliders3D, [&](const std::shared_ptr<Collider3D>& collider) {
         if (!MaskHolds(mask, collider->Layer())) {
-            continue;
+            return;
         }
         if (auto along = collider->WorldShape().RayCast(unit, distance); along && std::isfinite(*along)) {
             hits.push_back({Ref<Collider3D>(collider), unit.At(*along), *along});
         }
-    }
+    });
     std::sort(hits.begin(), hits.end(), [](const Hit3D& a, const Hit3D& b) {
         if (a.distance != b.distance) {
             return a.distance < b.distance;

@@ -90,6 +90,9 @@ private:
     void RemoveFrom(Registry<T>& registry, T& collider);
     template <typename T>
     static std::vector<std::shared_ptr<T>> Live(const Registry<T>& registry);
+    /// Visits the live colliders in place, by index, so that one enabled on the way does not upset the walk.
+    template <typename T, typename F>
+    static void ForEachLive(const Registry<T>& registry, F&& visit);
 
     std::vector<Ref<Collider2D>> OverlapShape(const Shape2D& shape, const Collider2D* except, uint32_t mask) const;
 
