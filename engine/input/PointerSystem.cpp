@@ -306,6 +306,9 @@ void PointerSystem::Drag(PointerEvent& event) {
 }
 
 PointerSystem& AddPointerSystem(Application& app, Input& input) {
+    if (PointerSystem* existing = app.FindService<PointerSystem>()) {
+        return *existing;
+    }
     auto& pointer = app.AddService(std::make_shared<PointerSystem>(input, app.GetTime()));
     app.AddFrameStep(FramePhase::Pointer, [&pointer] { pointer.Process(); });
     return pointer;

@@ -69,7 +69,8 @@ private:
     bool processing = false;
 };
 
-/// Adds the pointer system as a service, run in the pointer phase of each frame. Sources are added to it after.
+/// Adds the pointer system as a service, run in the pointer phase of each frame; gives the one there is when called
+/// again. Sources are added to it after.
 PointerSystem& AddPointerSystem(Application& app, Input& input);
 
 } // namespace Engine

@@ -2,8 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collider3D.h"
+#include "engine/physics/ColliderHitSource.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
@@ -20,9 +22,22 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
 }
 
 Physics& AddPhysics(Application& app) {
+    if (Physics* existing = app.FindService<Physics>()) {
+        return *existing;
+    }
     auto& physics = app.AddService(Make<Physics>());
     app.AddFrameStep(FramePhase::Fixed, [&physics] { physics.Step(); });
     return physics;
+}
+
+PointerSystem& AddPicking(Application& app, Input& input) {
+    const bool fresh = !app.FindService<PointerSystem>();
+    Physics& physics = AddPhysics(app);
+    PointerSystem& pointer = AddPointerSystem(app, input);
+    if (fresh) {
+        pointer.AddSource(std::make_shared<ColliderHitSource>(physics));
+    }
+    return pointer;
 }
 
 } // namespace Engine

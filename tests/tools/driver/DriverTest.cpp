@@ -5,8 +5,6 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/input/PointerSystem.h"
-#include "engine/physics/ColliderHitSource.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneObject.h"
@@ -127,8 +125,7 @@ struct Driving : testing::Test {
             RegisterPhysicsTypes(app.Types());
             app.Types().Register<Tapped>("Tapped");
             app.Types().Register<Keys>("Keys");
-            Physics& physics = AddPhysics(app);
-            AddPointerSystem(app, app.Service<Input>()).AddSource(std::make_shared<ColliderHitSource>(physics));
+            AddPicking(app, app.Service<Input>());
         });
         return driver;
     }
