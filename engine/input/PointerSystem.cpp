@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -99,9 +100,24 @@ std::vector<PointerHit> PointerSystem::RaycastAll(glm::vec2 screenPoint) const {
     std::vector<PointerHit> hits;
     const auto asked = sources;
     for (const auto& source : asked) {
-        source->HitTest(screenPoint, hits);
+        // A source that fails loses its own hits only.
+        const size_t before = hits.size();
+        try {
+            source->HitTest(screenPoint, hits);
+        } catch (const std::exception& error) {
+            Log::Error("a hit test failed: {}", error.what());
+            hits.resize(before);
+        }
     }
     std::erase_if(hits, [](const PointerHit& hit) { return !hit.object; });
+    // A key that is not a number would break the sort; it counts as 0.
+    for (PointerHit& hit : hits) {
+        for (float* key : {&hit.order.camera, &hit.order.z}) {
+            if (std::isnan(*key)) {
+                *key = 0;
+            }
+        }
+    }
     // Equal keys keep the order the sources gave.
     std::vector<size_t> order(hits.size());
     for (size_t i = 0; i < order.size(); ++i) {
@@ -133,7 +149,13 @@ std::vector<HitTarget> PointerSystem::Targets() const {
     std::vector<HitTarget> targets;
     const auto asked = sources;
     for (const auto& source : asked) {
-        source->Targets(targets);
+        const size_t before = targets.size();
+        try {
+            source->Targets(targets);
+        } catch (const std::exception& error) {
+            Log::Error("listing what can be touched failed: {}", error.what());
+            targets.resize(before);
+        }
     }
     return targets;
 }
