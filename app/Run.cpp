@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PlatformInput.h"
 #include "engine/net/Http.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -102,6 +103,7 @@ std::string Run::Open() {
         std::make_shared<Audio>(app->GetTime(), options.headless ? AudioOutput::Memory : AudioOutput::SoundCard));
     app->AddFrameStep(FramePhase::Platform, [&audio] { audio.Step(); });
     auto& input = app->AddService(std::make_shared<Input>());
+    AddPicking(*app, input);
     auto& tweens = app->AddService(Make<TweenManager>());
     RegisterTypes(*app);
     if (extraTypes) {
