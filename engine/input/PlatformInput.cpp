@@ -49,6 +49,7 @@ void HandlePlatformEvent(const PlatformEvent& event, Input& input, Application& 
     case Kind::PointerUp: input.ButtonUp(Button(event.button), mapping.WindowToScreen(event.position)); break;
     case Kind::PointerMove: input.PointerMoved(mapping.WindowToScreen(event.position)); break;
     case Kind::Resized:
+    case Kind::Composition:
     case Kind::Wheel: break;
     }
 }
