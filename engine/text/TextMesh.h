@@ -36,12 +36,16 @@ public:
     /// scale. Each glyph quad moves by less than a pixel so that its corner lands on a whole pixel, which keeps it
     /// sharp; lines through text don't move. Positions stay in the layout's units.
     void Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads, const glm::mat4& toPixels);
+    /// The same without the pixel grid, so without the moves: for drawing code that knows only the scale.
+    void Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads, float pixelsPerUnit);
 
     const std::vector<TextVertex>& Vertices() const { return vertices; }
     const std::vector<TextBatch>& Batches() const { return batches; }
 
 private:
-    bool Fill(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads, const glm::mat4& toPixels);
+    bool Fill(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads, float pixelsPerUnit,
+              const glm::mat4* toPixels);
+    void Group(GlyphAtlas& atlas);
 
     std::vector<TextVertex> vertices;
     std::vector<TextBatch> batches;
