@@ -2,13 +2,18 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
+    types.Register<Drawable>("Drawable");
     types.Register<SpriteRenderer>("SpriteRenderer");
     types.Register<Camera>("Camera");
+    types.Register<ScreenLayer>("ScreenLayer");
+    types.Register<Light2D>("Light2D");
 }
 
 } // namespace Engine
