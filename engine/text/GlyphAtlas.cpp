@@ -176,7 +176,9 @@ AtlasGlyph GlyphAtlas::Draw(Font* font, const Key& key, float pixelsPerEm) {
     const float side = static_cast<float>(pageSide);
     const float left = static_cast<float>(at.x + padding);
     const float bottom = static_cast<float>(at.y + height - padding);
-    return {at.z, glm::vec2(left, bottom) / side, glm::vec2(left + ink.x, bottom - ink.y) / side};
+    const glm::vec2 texels = glm::ceil(ink);
+    return {at.z, glm::vec2(left, bottom) / side, glm::vec2(left + texels.x, bottom - texels.y) / side,
+            texels / glm::max(ink, glm::vec2(1e-6f))};
 }
 
 std::shared_ptr<Texture> GlyphAtlas::PageTexture(int index) {

@@ -15,12 +15,14 @@ class Texture;
 class TextLayout;
 struct TextQuad;
 
-/// Where a quad's glyph lies in the atlas: its page, and the texture coordinates of the quad's bottom left and top
-/// right corners.
+/// Where a quad's glyph lies in the atlas: its page, and the texture coordinates of the bottom left and top right
+/// corners of the whole texels around its ink. Its quad covers the ink alone; stretched from its bottom left corner
+/// by `reach`, it covers those texels, so that a quad on whole pixels meets whole texels.
 struct AtlasGlyph {
     int page = -1;
     glm::vec2 uvAtMin{0};
     glm::vec2 uvAtMax{0};
+    glm::vec2 reach{1};
 
     bool Found() const { return page >= 0; }
 };

@@ -15,6 +15,35 @@ float ScaleOf(const glm::mat4& toPixels) {
     return std::sqrt(std::abs(glm::determinant(linear)));
 }
 
+/// Moves a box, its lower left and upper right corners in layout units, by under a pixel so that its edges on the
+/// target fall a 64th of a pixel past whole pixels and a size of whole pixels stays whole (and a 64th): renderers
+/// that cut positions and sizes to whole pixels and those that sample pixel centres then all copy its texels one
+/// for one.
+void Snap(const glm::mat4& toPixels, const glm::mat2& back, glm::vec2& low, glm::vec2& high) {
+    const glm::vec2 from = glm::vec2(toPixels * glm::vec4(low, 0, 1));
+    const glm::vec2 to = glm::vec2(toPixels * glm::vec4(high, 0, 1));
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) {
+        return;
+    }
+    const glm::vec2 least = glm::min(from, to);
+    glm::vec2 size = glm::abs(to - from);
+    const glm::vec2 whole = glm::round(size);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(size[axis] - whole[axis]) < 0.02f) {
+            size[axis] = whole[axis] + 1.0f / 64;
+        }
+    }
+    const glm::vec2 start = glm::round(least) + 1.0f / 64;
+    glm::vec2 newFrom, newTo;
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool forward = from[axis] <= to[axis];
+        newFrom[axis] = forward ? start[axis] : start[axis] + size[axis];
+        newTo[axis] = forward ? start[axis] + size[axis] : start[axis];
+    }
+    low += back * (newFrom - from);
+    high += back * (newTo - to);
+}
+
 } // namespace
 
 void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads,
@@ -68,17 +97,42 @@ bool TextMesh::Fill(GlyphAtlas& atlas, const TextLayout& layout, std::span<const
     for (const TextQuad& quad : quads) {
         const AtlasGlyph glyph = atlas.Find(layout, quad, pixelsPerUnit);
         pages.push_back(glyph.page);
-        glm::vec2 shift(0);
-        if (snaps && quad.kind != QuadKind::Solid) {
-            const glm::vec2 pixel = glm::vec2(*toPixels * glm::vec4(quad.corners[0], 0, 1));
-            if (std::isfinite(pixel.x) && std::isfinite(pixel.y)) {
-                shift = back * (glm::round(pixel) - pixel);
+        // The quad stretched from its ink to the whole texels around it: as a rectangle when it is one, so that
+        // it stays exactly one, else as a patch over its corners.
+        const auto& c = quad.corners;
+        const glm::vec2 r = glyph.reach;
+        const bool rectangle = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+        glm::vec2 corners[4];
+        if (rectangle) {
+            glm::vec2 low = c[0];
+            glm::vec2 high = c[0] + (c[2] - c[0]) * r;
+            if (snaps && quad.kind != QuadKind::Solid) {
+                Snap(*toPixels, back, low, high);
+            }
+            corners[0] = low;
+            corners[1] = {low.x, high.y};
+            corners[2] = high;
+            corners[3] = {high.x, low.y};
+        } else {
+            auto at = [&](float s, float t) {
+                return c[0] + s * (c[3] - c[0]) + t * (c[1] - c[0]) + s * t * (c[2] - c[3] - c[1] + c[0]);
+            };
+            corners[0] = c[0];
+            corners[1] = at(0, r.y);
+            corners[2] = at(r.x, r.y);
+            corners[3] = at(r.x, 0);
+            glm::vec2 low = corners[0], high = corners[2];
+            if (snaps && quad.kind != QuadKind::Solid) {
+                Snap(*toPixels, back, low, high);
+                for (glm::vec2& corner : corners) {
+                    corner += low - corners[0];
+                }
             }
         }
         const glm::vec2 uvs[4] = {
             glyph.uvAtMin, {glyph.uvAtMin.x, glyph.uvAtMax.y}, glyph.uvAtMax, {glyph.uvAtMax.x, glyph.uvAtMin.y}};
         for (int corner = 0; corner < 4; ++corner) {
-            vertices.push_back({quad.corners[static_cast<size_t>(corner)] + shift, uvs[corner], quad.color});
+            vertices.push_back({corners[corner], uvs[corner], quad.color});
         }
     }
     return atlas.Generation() == generation;

@@ -53,8 +53,9 @@ TEST_F(TextTest, GlyphsAreDrawnOnceForEachSizeAtTheirSizeOnScreen) {
     EXPECT_NE(atlas.PageTexture(large.page), page);
     const Ink smallInk = Inspect(atlas, small), largeInk = Inspect(atlas, large);
     const glm::vec2 box = chinese.corners[2] - chinese.corners[0];
-    EXPECT_NEAR(smallInk.size.x, box.x * 0.5f, 1e-2);
-    EXPECT_NEAR(largeInk.size.y, box.y, 1e-2);
+    // The glyph's texels are the whole ones around its ink.
+    EXPECT_NEAR(smallInk.size.x, std::ceil(box.x * 0.5f), 1e-3);
+    EXPECT_NEAR(largeInk.size.y, std::ceil(box.y), 1e-3);
     EXPECT_GT(smallInk.inked, 20);
     EXPECT_GT(largeInk.inked, smallInk.inked * 3);
     EXPECT_EQ(smallInk.outsideInked, 0);

@@ -188,15 +188,16 @@ TEST_F(TextTest, CallersMoveAndRecolourQuadsAndTheMeshFollows) {
     toPixels[3] = glm::vec4(0.25f, 0.25f, 0, 1); // off the pixel grid
     mesh.Build(atlas, layout, layout.Quads(), toPixels);
     ASSERT_EQ(mesh.Vertices().size(), 8u);
+    // Within a pixel of where they were moved: stretched to whole texels and put on the pixel grid.
     for (int corner = 0; corner < 4; ++corner) {
         const glm::vec2 moved = layout.Quads()[0].corners[static_cast<size_t>(corner)];
-        EXPECT_NEAR(mesh.Vertices()[static_cast<size_t>(corner)].position.x, moved.x, 0.5f);
-        EXPECT_NEAR(mesh.Vertices()[static_cast<size_t>(corner)].position.y, moved.y, 0.5f);
+        EXPECT_NEAR(mesh.Vertices()[static_cast<size_t>(corner)].position.x, moved.x, 1.5f);
+        EXPECT_NEAR(mesh.Vertices()[static_cast<size_t>(corner)].position.y, moved.y, 1.5f);
     }
-    // The corner lands on a whole pixel.
-    const glm::vec2 pixel = mesh.Vertices()[0].position + 0.25f;
-    EXPECT_FLOAT_EQ(pixel.x, std::round(pixel.x));
-    EXPECT_FLOAT_EQ(pixel.y, std::round(pixel.y));
+    // The corner lands a 64th past a whole pixel.
+    const glm::vec2 pixel = mesh.Vertices()[0].position + 0.25f - 1.0f / 64;
+    EXPECT_NEAR(pixel.x, std::round(pixel.x), 1e-4);
+    EXPECT_NEAR(pixel.y, std::round(pixel.y), 1e-4);
     EXPECT_FLOAT_EQ(mesh.Vertices()[0].color.a, 0.25f);
     ASSERT_EQ(mesh.Batches().size(), 1u);
     EXPECT_EQ(mesh.Batches()[0].quadCount, 2u);
