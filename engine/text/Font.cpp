@@ -41,8 +41,14 @@ constexpr float italicSlant = 0.2f;
 constexpr float boldStrength = 1.0f / 28.0f;
 
 std::string Reason(FT_Error code) {
+    switch (code) {
+    case FT_Err_Cannot_Open_Resource: return "the file can't be opened";
+    case FT_Err_Unknown_File_Format: return "not a font file";
+    case FT_Err_Invalid_File_Format: return "a damaged font file";
+    default: break;
+    }
     const char* text = FT_Error_String(code);
-    return text ? text : fmt::format("FreeType error {}", code);
+    return text ? text : fmt::format("the font library's error {}", code);
 }
 
 FT_Fixed ToFixed(float value) {
@@ -61,16 +67,16 @@ std::shared_ptr<Font> Font::Open(const std::filesystem::path& path, std::string&
         return nullptr;
     }
     if (FT_Error failed = FT_New_Face(face->library, path.c_str(), 0, &face->face)) {
-        error = fmt::format("{}: not a font that can be read ({})", path.string(), Reason(failed));
+        error = Reason(failed);
         return nullptr;
     }
     FT_Face ft = face->face;
     if (!FT_IS_SCALABLE(ft) || ft->units_per_EM == 0) {
-        error = fmt::format("{}: not a scalable font", path.string());
+        error = "not a scalable font";
         return nullptr;
     }
     if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) != 0) {
-        error = fmt::format("{}: the font has no Unicode character map", path.string());
+        error = "the font has no Unicode character map";
         return nullptr;
     }
     auto font = std::make_shared<Font>();

@@ -56,8 +56,8 @@ struct CoverageTarget {
 /// glyphs are measured unhinted, so that text lays out alike at every pixel scale. Used on the main thread.
 class Font final : public Asset {
 public:
-    /// Opens a TrueType or OpenType file; null with `error` set when it can't be read or is not scalable. Touches
-    /// nothing shared, so it may run on a worker thread.
+    /// Opens a TrueType or OpenType file; null with the reason in `error` when it can't be read or is not
+    /// scalable. Touches nothing shared, so it may run on a worker thread.
     static std::shared_ptr<Font> Open(const std::filesystem::path& file, std::string& error);
     Font();
     ~Font() override;

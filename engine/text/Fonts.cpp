@@ -11,7 +11,7 @@ Fonts::Fonts(const std::filesystem::path& defaultFile) {
     std::string error;
     defaultFont = Font::Open(defaultFile, error);
     if (!defaultFont) {
-        Log::Error("the default font can't be opened, so text shows boxes: {}", error);
+        Log::Error("{}: the default font can't be opened, so text shows boxes: {}", defaultFile.string(), error);
     }
 }
 

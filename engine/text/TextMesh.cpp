@@ -64,6 +64,33 @@ void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<cons
     Group(atlas);
 }
 
+void TextMesh::Draw(DrawSink& sink, GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads) {
+    Build(atlas, layout, quads, sink.PixelTransform());
+    for (const TextBatch& batch : batches) {
+        sink.SetTexture(batch.texture, BlendMode::Alpha);
+        triangles.clear();
+        indices.clear();
+        for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const TextVertex* corner = &vertices[quad * 4];
+            if (corner[0].position.x == corner[1].position.x && corner[1].position.y == corner[2].position.y &&
+                corner[2].position.x == corner[3].position.x && corner[3].position.y == corner[0].position.y) {
+                sink.AddQuad({corner[0].position, corner[2].position, corner[0].uv, corner[2].uv}, corner[0].color);
+                continue;
+            }
+            const auto base = static_cast<uint32_t>(triangles.size());
+            for (int i = 0; i < 4; ++i) {
+                triangles.push_back({glm::vec3(corner[i].position, 0), corner[i].uv, corner[i].color});
+            }
+            for (uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u}) {
+                indices.push_back(base + index);
+            }
+        }
+        if (!indices.empty()) {
+            sink.AddTriangles(triangles, indices);
+        }
+    }
+}
+
 void TextMesh::Group(GlyphAtlas& atlas) { // Runs of quads on one page; a quad that draws nothing ends a run, so that
                                           // each stays contiguous.
     batches.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/DrawSink.h"
 
 #include <glm/glm.hpp>
 
@@ -10,6 +11,7 @@
 
 namespace Engine {
 
+class DrawSink;
 class GlyphAtlas;
 class Texture;
 class TextLayout;
@@ -39,6 +41,10 @@ public:
     /// The same without the pixel grid, so without the moves: for drawing code that knows only the scale.
     void Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads, float pixelsPerUnit);
 
+    /// Builds the quads for the sink's current space and appends them to it: unmoved glyphs as rectangles, which
+    /// every renderer copies texel for pixel, moved ones as triangles. For any drawer or screen layer.
+    void Draw(DrawSink& sink, GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads);
+
     const std::vector<TextVertex>& Vertices() const { return vertices; }
     const std::vector<TextBatch>& Batches() const { return batches; }
 
@@ -48,6 +54,8 @@ private:
     void Group(GlyphAtlas& atlas);
 
     std::vector<TextVertex> vertices;
+    std::vector<DrawVertex> triangles;
+    std::vector<uint32_t> indices;
     std::vector<TextBatch> batches;
     std::vector<int> pages;
 };

@@ -186,32 +186,7 @@ void WorldText::Append(DrawSink& sink) {
     }
     const glm::vec2 origin = LayoutOrigin();
     sink.SetTransform(glm::translate(sink.Transform(), glm::vec3(origin, 0)));
-    mesh.Build(fonts->Atlas(), laidOut, quads, sink.PixelTransform());
-    const auto& built = mesh.Vertices();
-    for (const TextBatch& batch : mesh.Batches()) {
-        sink.SetTexture(batch.texture, BlendMode::Alpha);
-        vertices.clear();
-        indices.clear();
-        for (size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            const TextVertex* corner = &built[quad * 4];
-            // Unmoved glyphs go as rectangles, which every renderer copies texel for pixel.
-            if (corner[0].position.x == corner[1].position.x && corner[1].position.y == corner[2].position.y &&
-                corner[2].position.x == corner[3].position.x && corner[3].position.y == corner[0].position.y) {
-                sink.AddQuad({corner[0].position, corner[2].position, corner[0].uv, corner[2].uv}, corner[0].color);
-                continue;
-            }
-            const auto base = static_cast<uint32_t>(vertices.size());
-            for (int i = 0; i < 4; ++i) {
-                vertices.push_back({glm::vec3(corner[i].position, 0), corner[i].uv, corner[i].color});
-            }
-            for (uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u}) {
-                indices.push_back(base + index);
-            }
-        }
-        if (!indices.empty()) {
-            sink.AddTriangles(vertices, indices);
-        }
-    }
+    mesh.Draw(sink, fonts->Atlas(), laidOut, quads);
 }
 
 void WorldText::Describe(TypeBuilder<WorldText>& type) {

@@ -96,8 +96,6 @@ private:
 
     TextLayout layout;
     TextMesh mesh;
-    std::vector<DrawVertex> vertices;
-    std::vector<uint32_t> indices;
     std::u32string decoded;
     bool stale = true;
     bool textChecked = false;
