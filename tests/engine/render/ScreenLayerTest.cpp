@@ -84,12 +84,13 @@ TEST_F(RenderTest, ClipsNestAndEndWhereTheyArePopped) {
 }
 
 TEST_F(RenderTest, AClippedPictureKeepsItsTextureInPlace) {
-    // Left half red, right half green; a clip around the right half shows only green.
-    Image halves = SolidImage(64, 32, red);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 32; x < 64; ++x) {
-            halves.pixels[(y * 64 + x) * 4] = 0;
-            halves.pixels[(y * 64 + x) * 4 + 1] = 255;
+    // Left half red, right half green; a clip around the right half shows only green. Large, so that the software
+    // renderer would read outside the texture if the cut picture were not still copied as a rectangle.
+    Image halves = SolidImage(1920, 1080, red);
+    for (int y = 0; y < 1080; ++y) {
+        for (int x = 960; x < 1920; ++x) {
+            halves.pixels[(y * 1920 + x) * 4] = 0;
+            halves.pixels[(y * 1920 + x) * 4 + 1] = 255;
         }
     }
     auto picture = Sprite::Whole(Texture::FromImage(std::move(halves)));
@@ -98,6 +99,46 @@ TEST_F(RenderTest, AClippedPictureKeepsItsTextureInPlace) {
     EXPECT_EQ(At(shot, {1000, 1000}), blue);
     EXPECT_EQ(At(shot, {1960, 1000}), green);
     EXPECT_EQ(At(shot, {3800, 1000}), green);
+    for (glm::vec2 point : {glm::vec2(2000, 20), glm::vec2(3000, 2140), glm::vec2(3820, 1080)}) {
+        EXPECT_EQ(At(shot, point), green) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(RenderTest, AMaskShowsWhatFollowsWhereItsPictureIsOpaque) {
+    // A frame: opaque round a transparent middle.
+    Image frame = SolidImage(40, 40, white);
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 10; x < 30; ++x) {
+            frame.pixels[(y * 40 + x) * 4 + 3] = 0;
+        }
+    }
+    auto mask = Sprite::Whole(Texture::FromImage(std::move(frame)));
+    auto layer = AddPanel({{Step::Mask, {1000, 1000, 400, 400}, {}, mask},
+                           Fill({0, 0, 3840, 2160}, {1, 0, 0, 1}),
+                           Pop(),
+                           Fill({0, 0, 100, 100}, {0, 1, 0, 1})});
+    Image shot = Shot();
+    EXPECT_EQ(At(shot, {1050, 1050}), red) << "on the frame";
+    EXPECT_EQ(At(shot, {1350, 1200}), red);
+    EXPECT_EQ(At(shot, {1200, 1200}), blue) << "in the transparent middle";
+    EXPECT_EQ(At(shot, {900, 1200}), blue) << "outside the mask";
+    EXPECT_EQ(At(shot, {50, 50}), green);
+
+    // The same once its pixels went to the display: they are read back. A mask without a picture is its rectangle.
+    AddSprite(mask, {-15, 0, 0});
+    Drawing().DrawFrame();
+    auto again = AddPanel({{Step::Mask, {2000, 1000, 400, 400}, {}, mask},
+                           Fill({0, 0, 3840, 2160}, {1, 0, 0, 1}),
+                           Pop(),
+                           {Step::Mask, {3000, 1000, 100, 100}, {}, nullptr},
+                           Fill({0, 0, 3840, 2160}, {0, 1, 0, 1}),
+                           Pop()});
+    layer->SetEnabled(false);
+    shot = Shot();
+    EXPECT_EQ(At(shot, {2050, 1050}), red);
+    EXPECT_EQ(At(shot, {2200, 1200}), blue);
+    EXPECT_EQ(At(shot, {3050, 1050}), green);
+    EXPECT_EQ(At(shot, {3150, 1050}), blue);
 }
 
 TEST_F(RenderTest, ALayerIsDrawnAgainOnlyWhenItReportsAChange) {
