@@ -24,6 +24,8 @@
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/skeleton/SkeletonTypes.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/TextInput.h"
 #include "engine/tween/TweenManager.h"
 
 #include <unistd.h>
@@ -121,8 +123,12 @@ std::string Run::Open() {
     const glm::vec2 screen =
         aspect >= design.x / design.y ? glm::vec2(design.y * aspect, design.y) : glm::vec2(design.x, design.x / aspect);
     auto& renderer = app->AddService(std::make_shared<Renderer>(window, screen));
-    window->SetListener([this, &input, &renderer](const PlatformEvent& event) {
+    app->AddService(std::make_shared<Fonts>());
+    RegisterFontLoader(resources);
+    auto& textInput = app->AddService(std::make_shared<TextInput>(TextInput::ForWindow(window, screen)));
+    window->SetListener([this, &input, &renderer, &textInput](const PlatformEvent& event) {
         HandlePlatformEvent(event, input, *app, renderer.Mapping());
+        textInput.Handle(event);
     });
     auto& scenes = app->AddService(std::make_shared<SceneLoader>(app->GetWorld(), resources, app->Types()));
 

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/skeleton/SkeletonTypes.h"
+#include "engine/text/TextTypes.h"
 
 namespace Quarrow {
 
@@ -17,6 +18,7 @@ void RegisterTypes(Engine::Application& app) {
     Engine::RegisterAudioTypes(app.Types());
     Engine::RegisterBehaviourTypes(app.Types());
     Engine::RegisterSkeletonTypes(app.Types());
+    Engine::RegisterTextTypes(app.Types());
 }
 
 } // namespace Quarrow
