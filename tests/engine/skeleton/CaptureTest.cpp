@@ -67,7 +67,7 @@ protected:
         app.AddFrameStep(FramePhase::Animate, [this, &animator] { animator.Step(app.GetTime().DeltaTime()); });
         scenes.Load("Scenes/Perch");
         app.Frame(0);
-        auto pip = app.GetWorld().ActiveScene()->Find("Pip");
+        auto pip = app.GetWorld().ActiveScene()->Find("Tuck");
         ASSERT_TRUE(pip);
         wren = pip->GetComponent<Skeleton>();
         ASSERT_TRUE(wren);
