@@ -1,27 +1,10 @@
 #include "framework/core/tools/OrlimPoint2.h"
 
+#include "framework/core/tools/Rounding.h"
+
 #include <fmt/core.h>
 
-#include <cmath>
-#include <limits>
-
 namespace OrlimGame {
-namespace {
-
-int Truncate(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= static_cast<float>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value <= static_cast<float>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
-}
-
-} // namespace
 
 bool OrlimPoint2::Equals(const std::any& value) const {
     const auto* other = std::any_cast<OrlimPoint2>(&value);
@@ -38,11 +21,11 @@ std::string OrlimPoint2::ToString() const {
 }
 
 int OrlimPoint2::IntX() const {
-    return Truncate(x);
+    return TruncateToInt(x);
 }
 
 int OrlimPoint2::IntY() const {
-    return Truncate(y);
+    return TruncateToInt(y);
 }
 
 } // namespace OrlimGame
