@@ -84,6 +84,9 @@ bool Renderer::HasChanges() {
 }
 
 void Renderer::DrawFrame() {
+    if (RefuseInsideDrawing()) {
+        return;
+    }
     stats = {};
     if (window->Minimised()) {
         return;
@@ -97,6 +100,9 @@ void Renderer::DrawFrame() {
 }
 
 std::optional<Image> Renderer::Capture() {
+    if (RefuseInsideDrawing()) {
+        return std::nullopt;
+    }
     stats = {};
     shown = Current();
     Image image;
@@ -122,8 +128,22 @@ void Renderer::DrawCamera(Camera& camera, glm::vec2 targetSize, const glm::mat4&
     if (clipRect.w <= 0 || clipRect.h <= 0) {
         return;
     }
+    int width = 0, height = 0;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl);
+    if (target) {
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(sdl, &width, &height);
+    }
+    const bool whole =
+        clipRect.x <= 0 && clipRect.y <= 0 && clipRect.x + clipRect.w >= width && clipRect.y + clipRect.h >= height;
     SDL_RenderSetClipRect(sdl, &clipRect);
-    if (camera.Clears()) {
+    if (camera.Clears() && whole) {
+        // Over the whole target a clear does it, in one pass and whatever was there.
+        const Color c = camera.ClearColor();
+        SDL_SetRenderDrawColor(sdl, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        SDL_RenderClear(sdl);
+    } else if (camera.Clears()) {
         const Color c = camera.ClearColor();
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
@@ -147,7 +167,15 @@ void Renderer::DrawCamera(Camera& camera, glm::vec2 targetSize, const glm::mat4&
     SDL_RenderSetClipRect(sdl, nullptr);
 }
 
+bool Renderer::RefuseInsideDrawing() const {
+    if (drawing) {
+        Log::Error("a frame can't be drawn from inside the drawing of another");
+    }
+    return drawing;
+}
+
 void Renderer::Draw(Image* capture) {
+    FlagScope guard(drawing);
     Window::Native& native = window->GetNative();
     SDL_Renderer* sdl = native.renderer;
     stats.drawn = true;
@@ -213,10 +241,13 @@ void Renderer::Draw(Image* capture) {
             DrawCamera(*camera, targetSize, TargetToPixels(targetSize.y, 1, glm::vec2(0)), {0, 0, targetSize},
                        TextureAccess::Handle(*target));
         } else {
-            // The first camera on the screen clears it whole, bars included.
-            if (!screenCleared) {
+            // The first camera on the screen clears it whole, bars included, unless it covers all of it itself.
+            if (!screenCleared &&
+                !(camera->Clears() && box.x <= 0 && box.y <= 0 && box.z >= static_cast<float>(pixelSize.x) &&
+                  box.w >= static_cast<float>(pixelSize.y) && camera->Viewport() == glm::vec4(0, 0, 1, 1))) {
                 clearScreen();
             }
+            screenCleared = true;
             SDL_SetRenderTarget(sdl, screen);
             DrawCamera(*camera, screenSize, TargetToPixels(screenSize.y, mapping.Scale(), glm::vec2(box)),
                        {box.x, box.y, box.x + box.z, box.y + box.w}, frame);

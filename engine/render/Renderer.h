@@ -52,7 +52,8 @@ public:
     /// The sorting layers in drawing order, bottom first.
     void SetSortingLayers(std::vector<std::string> names);
 
-    /// Draws and shows the frame if anything changed since the last one shown; nothing while minimised.
+    /// Draws and shows the frame if anything changed since the last one shown; nothing while minimised. This and
+    /// the captures are refused, with a log line, when called from inside a drawing.
     void DrawFrame();
     /// True when the next DrawFrame would draw.
     bool HasChanges();
@@ -81,6 +82,8 @@ private:
     };
 
     Signature Current();
+    /// True, with a log line, while a drawing is under way.
+    bool RefuseInsideDrawing() const;
     void Draw(Image* capture);
     /// Draws one camera into the current SDL target, whose pixels `toPixels` and `bounds` describe.
     void DrawCamera(Camera& camera, glm::vec2 targetSize, const glm::mat4& toPixels, const glm::vec4& bounds,
@@ -94,6 +97,8 @@ private:
     std::optional<Signature> shown;
     uint64_t manualChanges = 0;
     FrameStats stats;
+    /// Set while a frame or a capture is drawn: drawing again from inside (a drawer's Append) is refused.
+    bool drawing = false;
 };
 
 } // namespace Engine

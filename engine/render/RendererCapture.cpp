@@ -16,6 +16,10 @@ namespace Engine {
 // The renderer's parts that serve captures, kept apart from the frame's drawing.
 
 std::optional<Image> Renderer::CaptureCamera(const Camera& camera, std::optional<glm::ivec2> size) {
+    if (RefuseInsideDrawing()) {
+        return std::nullopt;
+    }
+    FlagScope guard(drawing);
     Window::Native& native = window->GetNative();
     SDL_Renderer* sdl = native.renderer;
     if (!size) {

@@ -54,6 +54,14 @@ TEST_F(RenderTest, ATexturesPixelsCanBeReadBackAndEncoded) {
     auto back = Image::DecodeBytes(*bytes, error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->pixels, read->pixels);
+    // A picture file with a line of text after it reads as the picture.
+    std::vector<uint8_t> trailed = *bytes;
+    for (char c : std::string("\nshot of the study")) {
+        trailed.push_back(static_cast<uint8_t>(c));
+    }
+    back = Image::DecodeBytes(trailed, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->pixels, read->pixels);
     const uint8_t noise[] = {1, 2, 3, 4, 5};
     EXPECT_FALSE(Image::DecodeBytes(noise, error));
     EXPECT_FALSE(Image::DecodeBytes({}, error));

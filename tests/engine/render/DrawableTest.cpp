@@ -88,5 +88,26 @@ TEST_F(RenderTest, RunsOfOneTextureJoinAcrossDrawersInDrawingOrder) {
     EXPECT_EQ(Drawing().LastFrame().drawCalls, 6) << "plain, textured, plain, textured...";
 }
 
+/// Asks for drawing from inside a drawing.
+class Recursive : public Drawable {
+public:
+    Ref<Camera> camera;
+    void Append(DrawSink&) override {
+        auto& renderer = Service<Renderer>();
+        renderer.DrawFrame();
+        EXPECT_FALSE(renderer.Capture());
+        EXPECT_FALSE(renderer.CaptureCamera(*camera));
+    }
+};
+
+TEST_F(RenderTest, DrawingFromInsideADrawingIsRefused) {
+    int errors = 0;
+    app.GetLogger().AddListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    World().CreateObject("Recursive")->AddComponent<Recursive>()->camera = camera;
+    AddSprite(SolidSprite(red));
+    EXPECT_EQ(At(Shot(), {1920, 1080}), red);
+    EXPECT_EQ(errors, 3);
+}
+
 } // namespace
 } // namespace Engine::Testing

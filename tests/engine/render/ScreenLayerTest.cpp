@@ -84,12 +84,13 @@ TEST_F(RenderTest, ClipsNestAndEndWhereTheyArePopped) {
 }
 
 TEST_F(RenderTest, AClippedPictureKeepsItsTextureInPlace) {
-    // Left half red, right half green; a clip around the right half shows only green.
-    Image halves = SolidImage(64, 32, red);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 32; x < 64; ++x) {
-            halves.pixels[(y * 64 + x) * 4] = 0;
-            halves.pixels[(y * 64 + x) * 4 + 1] = 255;
+    // Left half red, right half green; a clip around the right half shows only green. Large, so that the software
+    // renderer would read outside the texture if the cut picture were not still copied as a rectangle.
+    Image halves = SolidImage(1920, 1080, red);
+    for (int y = 0; y < 1080; ++y) {
+        for (int x = 960; x < 1920; ++x) {
+            halves.pixels[(y * 1920 + x) * 4] = 0;
+            halves.pixels[(y * 1920 + x) * 4 + 1] = 255;
         }
     }
     auto picture = Sprite::Whole(Texture::FromImage(std::move(halves)));
@@ -98,6 +99,9 @@ TEST_F(RenderTest, AClippedPictureKeepsItsTextureInPlace) {
     EXPECT_EQ(At(shot, {1000, 1000}), blue);
     EXPECT_EQ(At(shot, {1960, 1000}), green);
     EXPECT_EQ(At(shot, {3800, 1000}), green);
+    for (glm::vec2 point : {glm::vec2(2000, 20), glm::vec2(3000, 2140), glm::vec2(3820, 1080)}) {
+        EXPECT_EQ(At(shot, point), green) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(RenderTest, AMaskShowsWhatFollowsWhereItsPictureIsOpaque) {
