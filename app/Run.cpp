@@ -6,6 +6,7 @@
 #include "engine/behaviour/BehaviourTrees.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
+#include "engine/debug/DebugGui.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlatformInput.h"
 #include "engine/net/Http.h"
@@ -123,6 +124,7 @@ std::string Run::Open() {
     const glm::vec2 screen =
         aspect >= design.x / design.y ? glm::vec2(design.y * aspect, design.y) : glm::vec2(design.x, design.x / aspect);
     auto& renderer = app->AddService(std::make_shared<Renderer>(window, screen));
+    AddDebugGui(*app, input, renderer);
     app->AddService(std::make_shared<Fonts>());
     RegisterFontLoader(resources);
     auto& textInput = app->AddService(std::make_shared<TextInput>(TextInput::ForWindow(window, screen)));

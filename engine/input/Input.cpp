@@ -67,6 +67,12 @@ void Input::TextEntered(std::string_view text) {
     typed += text;
 }
 
+void Input::SetCaptured(int button, bool value) {
+    if (button >= 0 && button < 3) {
+        captured[button] = value;
+    }
+}
+
 void Input::EndFrame() {
     downs.clear();
     ups.clear();
