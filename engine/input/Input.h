@@ -30,6 +30,8 @@ public:
     void ButtonDown(int button, glm::vec2 position);
     void ButtonUp(int button, glm::vec2 position);
     void PointerMoved(glm::vec2 position);
+    /// Wheel steps: x to the right, y away from the player.
+    void Scrolled(glm::vec2 steps);
     void TextEntered(std::string_view text);
 
     /// Forgets this frame's edges, once every script has seen them: called by the application after each frame.
@@ -45,6 +47,8 @@ public:
     bool GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && buttonUps[button]; }
     bool BackPressed() const { return GetKeyDown("escape"); }
     glm::vec2 MousePosition() const { return pointer; }
+    /// Wheel steps this frame.
+    glm::vec2 ScrollDelta() const { return scroll; }
     const std::vector<Touch>& Touches() const { return touches; }
     /// Text typed this frame, in UTF-8.
     const std::string& TypedText() const { return typed; }
@@ -53,6 +57,7 @@ private:
     std::set<std::string, std::less<>> held, downs, ups;
     bool buttons[3]{}, buttonDowns[3]{}, buttonUps[3]{};
     glm::vec2 pointer{0};
+    glm::vec2 scroll{0};
     std::vector<Touch> touches;
     std::string typed;
 };
