@@ -49,7 +49,8 @@ void HandlePlatformEvent(const PlatformEvent& event, Input& input, Application& 
     case Kind::PointerUp: input.ButtonUp(Button(event.button), mapping.WindowToScreen(event.position)); break;
     case Kind::PointerMove: input.PointerMoved(mapping.WindowToScreen(event.position)); break;
     case Kind::Wheel: input.Scrolled(event.wheel); break;
-    case Kind::Resized: break;
+    case Kind::Resized:
+    case Kind::Composition: break;
     }
 }
 

@@ -48,6 +48,7 @@ public:
     void PushMask(const std::shared_ptr<Sprite>& sprite, const glm::vec4& rect) override;
     void PopClip() override;
     float PixelScale() const override;
+    const glm::mat4& PixelTransform() const override { return toPixels; }
 
     /// Hands the vertices and indices gathered so far to SDL.
     void Flush(FrameStats& stats);

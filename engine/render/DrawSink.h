@@ -63,6 +63,9 @@ public:
 
     /// Display pixels per unit of the current space at its origin: what text needs to be rasterised sharp.
     virtual float PixelScale() const = 0;
+    /// From the current space to the target's pixels (x right, y down): for drawers that place what they draw on
+    /// whole pixels, as text does to stay sharp.
+    virtual const glm::mat4& PixelTransform() const = 0;
 };
 
 } // namespace Engine
