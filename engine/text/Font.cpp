@@ -150,7 +150,10 @@ const GlyphMetrics& Font::Measure(uint32_t glyph, unsigned style) {
 
 bool Font::Rasterise(uint32_t glyph, unsigned style, float pixelsPerEm, glm::vec2 corner,
                      const CoverageTarget& target) {
-    if (!face || !target.pixels || !(pixelsPerEm > 0)) {
+    const bool fits = target.width > 0 && target.height > 0 && target.pitch >= target.width &&
+                      target.pixels.size() >=
+                          static_cast<size_t>(target.pitch) * (target.height - 1) + static_cast<size_t>(target.width);
+    if (!face || !fits || !(pixelsPerEm > 0)) {
         return false;
     }
     const GlyphMetrics box = Measure(glyph, style);
@@ -171,7 +174,7 @@ bool Font::Rasterise(uint32_t glyph, unsigned style, float pixelsPerEm, glm::vec
     bitmap.rows = static_cast<unsigned>(target.height);
     bitmap.width = static_cast<unsigned>(target.width);
     bitmap.pitch = target.pitch;
-    bitmap.buffer = target.pixels;
+    bitmap.buffer = target.pixels.data();
     bitmap.num_grays = 256;
     bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
     return FT_Outline_Get_Bitmap(face->library, &outline, &bitmap) == 0;

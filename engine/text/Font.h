@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -44,9 +45,10 @@ struct FontMetrics {
     float underlineThickness = 0.05f;
 };
 
-/// An 8-bit coverage bitmap that a glyph is drawn into: rows from the top down.
+/// An 8-bit coverage bitmap that a glyph is drawn into: rows from the top down, `pitch` bytes apart, starting at
+/// the top left of `pixels`.
 struct CoverageTarget {
-    uint8_t* pixels = nullptr;
+    std::span<uint8_t> pixels;
     int width = 0;
     int height = 0;
     int pitch = 0;

@@ -156,9 +156,10 @@ AtlasGlyph GlyphAtlas::Draw(Font* font, const Key& key, float pixelsPerEm) {
         return {};
     }
     Page& page = *pages[static_cast<size_t>(at.z)];
-    uint8_t* corner = &page.coverage[static_cast<size_t>(at.y) * pageSide + static_cast<size_t>(at.x)];
+    const std::span<uint8_t> area =
+        std::span(page.coverage).subspan(static_cast<size_t>(at.y) * pageSide + static_cast<size_t>(at.x));
     if (font) {
-        font->Rasterise(key.glyph, key.style, scale, glm::vec2(padding), {corner, width, height, pageSide});
+        font->Rasterise(key.glyph, key.style, scale, glm::vec2(padding), {area, width, height, pageSide});
     } else {
         // The replacement box: a frame a sixteenth of an em thick, at least a pixel.
         const int border = std::max(1, static_cast<int>(std::lround(pixelsPerEm / 16)));
@@ -168,7 +169,7 @@ AtlasGlyph GlyphAtlas::Draw(Font* font, const Key& key, float pixelsPerEm) {
             for (int x = padding; x < right; ++x) {
                 const bool edge =
                     x < padding + border || x >= right - border || y < padding + border || y >= bottom - border;
-                corner[static_cast<size_t>(y) * pageSide + static_cast<size_t>(x)] = edge ? 255 : 0;
+                area[static_cast<size_t>(y) * pageSide + static_cast<size_t>(x)] = edge ? 255 : 0;
             }
         }
     }

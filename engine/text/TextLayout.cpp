@@ -231,12 +231,12 @@ void TextLayout::Place(const std::vector<Resolved>& resolved, const std::vector<
                                                                 : metrics.ascender * 0.35f * style.size);
                     const glm::vec2 low(character.origin.x, middle - thickness / 2);
                     const glm::vec2 high(character.origin.x + glyph.advance, middle + thickness / 2);
-                    TextQuad line;
-                    line.corners = {low, glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y)};
-                    line.character = k;
-                    line.kind = QuadKind::Solid;
-                    line.size = style.size;
-                    quads.push_back(line);
+                    TextQuad bar;
+                    bar.corners = {low, glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y)};
+                    bar.character = k;
+                    bar.kind = QuadKind::Solid;
+                    bar.size = style.size;
+                    quads.push_back(bar);
                 }
             }
         }
