@@ -90,6 +90,32 @@ Node Codec<Color>::Write(const Color& value) {
     return Codec<glm::vec4>::Write({value.r, value.g, value.b, value.a});
 }
 
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+/// The field of that name with a different case, searching the bases, with `owner` adjusted for it.
+const FieldInfo* FindFieldIgnoringCase(const TypeInfo& type, std::string_view name, void*& owner) {
+    for (const TypeInfo* level = &type; level; level = level->base.get()) {
+        for (const FieldInfo& candidate : level->fields) {
+            if (SameIgnoringCase(candidate.name, name)) {
+                return &candidate;
+            }
+        }
+        if (level->base) {
+            owner = level->toBase(owner);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void ReadFields(const TypeInfo& type, void* owner, const Node& node, ReadContext& context) {
     if (!node.IsMap()) {
         context.Error(node,
@@ -98,8 +124,16 @@ void ReadFields(const TypeInfo& type, void* owner, const Node& node, ReadContext
     }
     for (const auto& [name, value] : node.Entries()) {
         void* adjusted = owner;
-        if (const FieldInfo* field = type.FindField(name, adjusted)) {
-            context.EnterField(adjusted, name);
+        const FieldInfo* field = type.FindField(name, adjusted);
+        if (!field && context.LenientFields()) {
+            adjusted = owner;
+            field = FindFieldIgnoringCase(type, name, adjusted);
+            if (!field) {
+                continue;
+            }
+        }
+        if (field) {
+            context.EnterField(adjusted, field->name);
             field->read(adjusted, value, context);
             context.LeaveField();
         } else {

@@ -9,10 +9,12 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,7 @@ struct Codec<T> {
         }
         value = static_cast<T>(parsed);
     }
-    static Node Write(T value) { return Node::Text(Detail::FormatNumber(value), Node::Hint::Number); }
+    static Node Write(T value) { return Node::Text(Detail::FormatNumber(value), Node::Hint::Real); }
     static void Copy(const T& from, T& to, const CopyContext&) { to = from; }
 };
 
@@ -143,15 +145,70 @@ struct Codec<E> {
         }
         context.Error(node, "expected the name of a member of the enumeration");
     }
-    static Node Write(E value) {
+    /// Written as its number, as stored records keep it; read by name or by number.
+    static Node Write(E value) { return Node::Text(std::to_string(static_cast<long long>(value)), Node::Hint::Number); }
+    static void Copy(const E& from, E& to, const CopyContext&) { to = from; }
+};
+
+/// The text of a map's key and back: texts as they are, whole numbers in decimal, enumerations by member name (by
+/// number when they have no name table).
+template <typename K>
+struct MapKey {};
+
+template <>
+struct MapKey<std::string> {
+    static std::string Text(const std::string& key) { return key; }
+    static bool Parse(const std::string& text, std::string& key) {
+        key = text;
+        return true;
+    }
+};
+
+template <typename K>
+    requires(std::integral<K> && !std::same_as<K, bool>)
+struct MapKey<K> {
+    static std::string Text(K key) { return std::to_string(key); }
+    static bool Parse(const std::string& text, K& key) {
+        long long parsed = 0;
+        if (!Detail::ParseInteger(text, parsed) || parsed < static_cast<long long>(std::numeric_limits<K>::min()) ||
+            (parsed > 0 && static_cast<unsigned long long>(parsed) > std::numeric_limits<K>::max())) {
+            return false;
+        }
+        key = static_cast<K>(parsed);
+        return true;
+    }
+};
+
+template <typename E>
+    requires std::is_enum_v<E>
+struct MapKey<E> {
+    static std::string Text(E key) {
         if constexpr (NamedEnum<E>) {
-            if (const char* name = EnumName(value)) {
-                return Node::Text(name);
+            if (const char* name = EnumName(key)) {
+                return name;
             }
         }
-        return Node::Text(std::to_string(static_cast<long long>(value)), Node::Hint::Number);
+        return std::to_string(static_cast<long long>(key));
     }
-    static void Copy(const E& from, E& to, const CopyContext&) { to = from; }
+    static bool Parse(const std::string& text, E& key) {
+        if constexpr (NamedEnum<E>) {
+            if (EnumFromName(text, key)) {
+                return true;
+            }
+        }
+        long long number = 0;
+        if (!Detail::ParseInteger(text, number)) {
+            return false;
+        }
+        key = static_cast<E>(number);
+        return true;
+    }
+};
+
+template <typename K>
+concept MapKeyType = requires(const K& key, const std::string& text, K& parsed) {
+    { MapKey<K>::Text(key) } -> std::convertible_to<std::string>;
+    { MapKey<K>::Parse(text, parsed) } -> std::same_as<bool>;
 };
 
 template <int N>
@@ -227,9 +284,10 @@ struct Codec<std::vector<T>> {
     }
 };
 
-template <typename T>
-struct Codec<std::map<std::string, T>> {
-    static void Read(const Node& node, std::map<std::string, T>& value, ReadContext& context) {
+template <typename K, typename T>
+    requires MapKeyType<K>
+struct Codec<std::map<K, T>> {
+    static void Read(const Node& node, std::map<K, T>& value, ReadContext& context) {
         if (node.IsNull()) {
             value.clear();
             return;
@@ -239,18 +297,23 @@ struct Codec<std::map<std::string, T>> {
             return;
         }
         value.clear();
-        for (const auto& [key, item] : node.Entries()) {
+        for (const auto& [text, item] : node.Entries()) {
+            K key{};
+            if (!MapKey<K>::Parse(text, key)) {
+                context.Error(item, "\"" + text + "\" is not a key of this map");
+                continue;
+            }
             Codec<T>::Read(item, value[key], context);
         }
     }
-    static Node Write(const std::map<std::string, T>& value) {
+    static Node Write(const std::map<K, T>& value) {
         Node map = Node::Map();
         for (const auto& [key, item] : value) {
-            map.Set(key, Codec<T>::Write(item));
+            map.Set(MapKey<K>::Text(key), Codec<T>::Write(item));
         }
         return map;
     }
-    static void Copy(const std::map<std::string, T>& from, std::map<std::string, T>& to, const CopyContext& context) {
+    static void Copy(const std::map<K, T>& from, std::map<K, T>& to, const CopyContext& context) {
         to.clear();
         for (const auto& [key, item] : from) {
             Codec<T>::Copy(item, to[key], context);
@@ -259,9 +322,10 @@ struct Codec<std::map<std::string, T>> {
 };
 
 /// A map whose order shows: written as a map, kept in the order of the file.
-template <typename T>
-struct Codec<std::vector<std::pair<std::string, T>>> {
-    using Map = std::vector<std::pair<std::string, T>>;
+template <typename K, typename T>
+    requires MapKeyType<K>
+struct Codec<std::vector<std::pair<K, T>>> {
+    using Map = std::vector<std::pair<K, T>>;
     static void Read(const Node& node, Map& value, ReadContext& context) {
         value.clear();
         if (node.IsNull()) {
@@ -271,16 +335,24 @@ struct Codec<std::vector<std::pair<std::string, T>>> {
             context.Error(node, "expected a map");
             return;
         }
-        value.resize(node.Entries().size());
-        for (size_t i = 0; i < node.Entries().size(); ++i) {
-            value[i].first = node.Entries()[i].first;
-            Codec<T>::Read(node.Entries()[i].second, value[i].second, context);
+        value.reserve(node.Entries().size());
+        for (const auto& [text, item] : node.Entries()) {
+            K key{};
+            if (!MapKey<K>::Parse(text, key)) {
+                context.Error(item, "\"" + text + "\" is not a key of this map");
+                continue;
+            }
+            // Two texts of one key ("1" and "01") leave the later value in the earlier place.
+            auto existing =
+                std::find_if(value.begin(), value.end(), [&](const auto& entry) { return entry.first == key; });
+            auto& slot = existing == value.end() ? value.emplace_back(key, T{}).second : existing->second;
+            Codec<T>::Read(item, slot, context);
         }
     }
     static Node Write(const Map& value) {
         Node map = Node::Map();
         for (const auto& [key, item] : value) {
-            map.Set(key, Codec<T>::Write(item));
+            map.Set(MapKey<K>::Text(key), Codec<T>::Write(item));
         }
         return map;
     }
@@ -290,6 +362,29 @@ struct Codec<std::vector<std::pair<std::string, T>>> {
             to[i].first = from[i].first;
             Codec<T>::Copy(from[i].second, to[i].second, context);
         }
+    }
+};
+
+/// A value that may be absent, such as a record member that holds nothing: absent is written as null.
+template <typename T>
+struct Codec<std::optional<T>> {
+    static void Read(const Node& node, std::optional<T>& value, ReadContext& context) {
+        if (node.IsNull()) {
+            value.reset();
+            return;
+        }
+        T read{};
+        Codec<T>::Read(node, read, context);
+        value = std::move(read);
+    }
+    static Node Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Node(); }
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, const CopyContext& context) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        to.emplace();
+        Codec<T>::Copy(*from, *to, context);
     }
 };
 

@@ -13,7 +13,9 @@ namespace Engine {
 class Node {
 public:
     enum class Kind { Null, Scalar, List, Map };
-    enum class Hint { Text, Number, Bool };
+    /// What a scalar was written from, for formats that tell kinds apart: a `Number` is whole, a `Real` may have a
+    /// fraction and keeps a decimal point in JSON even when it has none.
+    enum class Hint { Text, Number, Bool, Real };
 
     Node() = default;
     static Node Text(std::string text, Hint hint = Hint::Text);

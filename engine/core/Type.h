@@ -30,6 +30,9 @@ public:
     /// field replace an earlier one.
     virtual void EnterField(const void* /*owner*/, const std::string& /*field*/) {}
     virtual void LeaveField() {}
+    /// Stored records (JSON) match a member to a field by name, then by name without regard to case, and skip
+    /// members that match no field; authored data matches exactly and reports the rest.
+    virtual bool LenientFields() const { return false; }
     int ErrorCount() const { return errors; }
 
 protected:

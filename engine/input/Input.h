@@ -9,9 +9,6 @@
 
 namespace Engine {
 
-/// Keys by name, as the platform layer and the driver report them: "escape", "return", "space", "a", "left"...
-using Key = std::string;
-
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -20,8 +17,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-/// The polled state of keys, buttons, the pointer and touches. The platform layer (or the driver) feeds it events;
-/// scripts ask what went down or up this frame. Keys don't repeat; escape is the back key.
+/// The polled state of keys, buttons, the pointer and touches. Keys are named as the platform layer and the driver
+/// report them, in lower case: "escape", "return", "space", "a", "left". The platform layer (or the driver) feeds it
+/// events; scripts ask what went down or up this frame. Keys don't repeat; escape is the back key.
 class Input {
 public:
     // Fed by the platform, in screen coordinates of the design size (origin lower left, y up).

@@ -52,7 +52,11 @@ void DrawRegistry::Compact(List<T>& list) {
     for (size_t i = 0; i < list.entries.size(); ++i) {
         if (auto item = list.entries[i].lock(); item && item->Slot().index == i) {
             item->Slot().index = kept;
-            list.entries[kept++] = std::move(list.entries[i]);
+            // A move onto itself would empty the entry.
+            if (kept != i) {
+                list.entries[kept] = std::move(list.entries[i]);
+            }
+            ++kept;
         }
     }
     list.entries.resize(kept);

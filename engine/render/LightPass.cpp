@@ -1,5 +1,6 @@
 #include "engine/render/LightPass.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawBatch.h"
 #include "engine/render/Light2D.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -172,8 +174,8 @@ void LightPass::Apply(size_t from, size_t to, FrameStats& stats) {
         }
     }
 
-    vertices.clear();
-    indices.clear();
+    discVertices.clear();
+    discIndices.clear();
     for (size_t i = from; i < to; ++i) {
         const Light2D& light = *lights[i].light;
         if (light.Kind() == LightKind::Point) {
@@ -183,11 +185,67 @@ void LightPass::Apply(size_t from, size_t to, FrameStats& stats) {
             }
         }
     }
+    CutDiscs(region, copySize);
     if (!indices.empty()) {
         SDL_SetTextureBlendMode(copy->texture, SDL_BLENDMODE_ADD);
-        SDL_RenderGeometry(renderer, copy->texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        if (SDL_RenderGeometry(renderer, copy->texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size())) != 0) {
+            Log::Error("drawing {} triangles of light failed: {}", indices.size() / 3, SDL_GetError());
+        }
         ++stats.drawCalls;
+    }
+}
+
+void LightPass::CutDiscs(const SDL_Rect& region, glm::vec2 size) {
+    // A disc reaching past the copied region (past the edge of the view, say) would read the copy outside its
+    // texture, and SDL refuses the whole call when any texture coordinate lies outside it.
+    vertices.clear();
+    indices.clear();
+    kept.assign(discVertices.size(), -1);
+    const glm::vec2 low(static_cast<float>(region.x), static_cast<float>(region.y));
+    const glm::vec2 high = low + glm::vec2(static_cast<float>(region.w), static_cast<float>(region.h));
+    auto inside = [&](const SDL_Vertex& v) {
+        return v.position.x >= low.x && v.position.x <= high.x && v.position.y >= low.y && v.position.y <= high.y;
+    };
+    regionClip.Clear();
+    const ClipRegion whole = ClipRegion::Of({low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)});
+    regionClip.Push(std::span(&whole, 1));
+    for (size_t t = 0; t + 2 < discIndices.size(); t += 3) {
+        const int* corner = &discIndices[t];
+        if (inside(discVertices[corner[0]]) && inside(discVertices[corner[1]]) && inside(discVertices[corner[2]])) {
+            for (int k = 0; k < 3; ++k) {
+                int& at = kept[corner[k]];
+                if (at < 0) {
+                    at = static_cast<int>(vertices.size());
+                    vertices.push_back(discVertices[corner[k]]);
+                }
+                indices.push_back(at);
+            }
+            continue;
+        }
+        ClipPolygon triangle;
+        triangle.count = 3;
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& v = discVertices[corner[k]];
+            triangle.corners[k] = {{v.position.x, v.position.y},
+                                   {v.tex_coord.x, v.tex_coord.y},
+                                   glm::vec4(v.color.r, v.color.g, v.color.b, v.color.a) / 255.0f};
+        }
+        regionClip.Clip(triangle, [&](const ClipPolygon& piece) {
+            const int first = static_cast<int>(vertices.size());
+            for (int k = 0; k < piece.count; ++k) {
+                const ClipVertex& c = piece.corners[k];
+                // Recomputed from the position held to the region, so that rounding can't step outside the copy.
+                const glm::vec2 at = glm::clamp(c.position, low, high);
+                const glm::vec2 uv = (at - low) / size;
+                vertices.push_back({{at.x, at.y},
+                                    {Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)},
+                                    {uv.x, uv.y}});
+            }
+            for (int k = 1; k + 1 < piece.count; ++k) {
+                indices.insert(indices.end(), {first, first + k, first + k + 1});
+            }
+        });
     }
 }
 
@@ -201,14 +259,14 @@ void LightPass::AddDisc(const Light2D& light, glm::vec2 copyOrigin, glm::vec2 si
         const glm::vec2 at = glm::vec2(worldToPixels * glm::vec4(world, 1));
         const glm::vec2 uv = (at - copyOrigin) / size;
         const glm::vec3 rgb = full * strength;
-        vertices.push_back({{at.x, at.y}, {Channel(rgb.r), Channel(rgb.g), Channel(rgb.b), 255}, {uv.x, uv.y}});
+        discVertices.push_back({{at.x, at.y}, {Channel(rgb.r), Channel(rgb.g), Channel(rgb.b), 255}, {uv.x, uv.y}});
     };
     // Finer on the software renderer when the light is very large, so that no triangle grows too big for it.
     const float pixelRadius = glm::length(glm::vec2(worldToPixels[0])) * radius;
     const int detail =
         window->GetNative().software ? std::clamp(static_cast<int>(std::ceil(pixelRadius / softwareRadius)), 1, 8) : 1;
     const int around = segments * detail;
-    const int first = static_cast<int>(vertices.size());
+    const int first = static_cast<int>(discVertices.size());
     vertex(centre, 1);
     int rings = 0;
     auto ring = [&](float at, float strength) {
@@ -228,10 +286,10 @@ void LightPass::AddDisc(const Light2D& light, glm::vec2 copyOrigin, glm::vec2 si
     }
     for (int k = 0; k < around; ++k) {
         const int next = (k + 1) % around;
-        indices.insert(indices.end(), {first, first + 1 + k, first + 1 + next});
+        discIndices.insert(discIndices.end(), {first, first + 1 + k, first + 1 + next});
         for (int r = 0; r + 1 < rings; ++r) {
             const int a = first + 1 + r * around, b = a + around;
-            indices.insert(indices.end(), {a + k, b + k, b + next, b + next, a + next, a + k});
+            discIndices.insert(discIndices.end(), {a + k, b + k, b + next, b + next, a + next, a + k});
         }
     }
 }

@@ -2,6 +2,7 @@
 
 // Included only by this folder's sources.
 
+#include "engine/render/DrawClip.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
@@ -40,8 +41,10 @@ private:
     };
 
     void Apply(size_t from, size_t to, FrameStats& stats);
-    /// Appends a disc of `light` in pixels, its colour scaled by `share`.
+    /// Appends a disc of `light` in pixels, its colour scaled by `share`, to the disc buffers.
     void AddDisc(const Light2D& light, glm::vec2 copyOrigin, glm::vec2 copySize, float share);
+    /// The discs' triangles within `region`, the copied part of the surface, into the buffers handed to SDL.
+    void CutDiscs(const SDL_Rect& region, glm::vec2 copySize);
 
     std::shared_ptr<Window> window;
     std::vector<Entry> lights;
@@ -51,6 +54,11 @@ private:
     std::shared_ptr<TextureHandle> surface;
     std::shared_ptr<TextureHandle> copy;
     glm::ivec2 copySize{0};
+    std::vector<SDL_Vertex> discVertices;
+    std::vector<int> discIndices;
+    /// Where each disc vertex went among `vertices`, or -1.
+    std::vector<int> kept;
+    ClipStack regionClip;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };

@@ -7,6 +7,8 @@
 #include "framework/core/EventCenter.h"
 #include "framework/core/GameCenter.h"
 #include "framework/core/RunState.h"
+#include "framework/core/loading/LoaderEngine.h"
+#include "framework/core/logic/LogicManager.h"
 #include "framework/core/settings/OrlimSetting.h"
 
 namespace OrlimGame {
@@ -17,6 +19,8 @@ struct Members {
     std::shared_ptr<OrlimGame::EventCenter> eventCenter;
     std::shared_ptr<OrlimSetting> setting;
     std::shared_ptr<OrlimGame::GameCenter> gameCenter;
+    std::shared_ptr<LogicManager> logic;
+    std::shared_ptr<BaseLoaderEngine> loader;
 };
 
 Members& Held() {
@@ -64,6 +68,22 @@ const std::shared_ptr<GameCenter>& Visitor::GameCenter() {
 
 void Visitor::SetGameCenter(std::shared_ptr<OrlimGame::GameCenter> value) {
     Held().gameCenter = std::move(value);
+}
+
+const std::shared_ptr<LogicManager>& Visitor::Logic() {
+    return Held().logic;
+}
+
+void Visitor::SetLogic(std::shared_ptr<LogicManager> value) {
+    Held().logic = std::move(value);
+}
+
+const std::shared_ptr<BaseLoaderEngine>& Visitor::Loader() {
+    return Held().loader;
+}
+
+void Visitor::SetLoader(std::shared_ptr<BaseLoaderEngine> value) {
+    Held().loader = std::move(value);
 }
 
 } // namespace OrlimGame

@@ -6,8 +6,10 @@
 
 namespace OrlimGame {
 
+class BaseLoaderEngine;
 class DriverManager;
 class EventCenter;
+class LogicManager;
 class GameCenter;
 class OrlimSetting;
 
@@ -30,6 +32,10 @@ public:
 
     static const std::shared_ptr<OrlimGame::GameCenter>& GameCenter();
     static void SetGameCenter(std::shared_ptr<OrlimGame::GameCenter> value);
+    static const std::shared_ptr<LogicManager>& Logic();
+    static void SetLogic(std::shared_ptr<LogicManager> value);
+    static const std::shared_ptr<BaseLoaderEngine>& Loader();
+    static void SetLoader(std::shared_ptr<BaseLoaderEngine> value);
 };
 
 } // namespace OrlimGame

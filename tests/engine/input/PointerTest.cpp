@@ -165,11 +165,11 @@ protected:
 
     /// One frame, with the input that the platform would bring at its start.
     void Frame(const std::function<void(Input&)>& events = {}) {
-        Feed().BeginFrame();
         if (events) {
             events(Feed());
         }
         app.Frame(1.0f / 60);
+        Feed().EndFrame();
     }
     void Press(glm::vec2 world, int button = 0) {
         Frame([&](Input& input) {

@@ -91,5 +91,35 @@ TEST_F(LightTest, TheLightsChangeShowsAndASteadyLightIsNotDrawnAgain) {
     EXPECT_EQ(At(Shot(), {2020, 1080}), grey) << "a camera shows only the lights of its layers";
 }
 
+/// A 4:3 window whose screen keeps the design's height and so sees 28.8 by 21.6 units.
+class NarrowScreenLightTest : public LightTest {
+protected:
+    glm::ivec2 WindowSize() const override { return {1024, 768}; }
+    glm::vec2 ScreenSize() const override { return {3840, 2880}; }
+};
+
+TEST_F(NarrowScreenLightTest, ALightReachingPastTheEdgeOfTheViewStillBrightensWhatIsInIt) {
+    // Near the left edge, as a lamp at the side of a room is: its disc reaches 4.2 units past the view.
+    light->Owner().SetLocalPosition({-12.6f, 0.1f, 0});
+    light->SetRadius(6);
+    light->SetInnerRadius(2);
+    // A black square under it, between the light and the edge, shows that the light reads what is beneath each
+    // pixel and not a neighbour's.
+    AddSprite(SolidSprite(black), {-13.6f, 0.1f, 0}, 5);
+    const glm::vec2 centre(240, 1453);
+    Image shot = Shot();
+    EXPECT_NEAR(Red(shot, centre), 200, 3) << "intensity 1 doubles the picture under the light";
+    EXPECT_NEAR(Red(shot, {10, 1453}), 200, 3) << "right up to the edge of the view";
+    EXPECT_EQ(At(shot, {107, 1453}), black) << "black stays black";
+    EXPECT_EQ(At(shot, {240 + 820, 1453}), grey) << "untouched beyond its radius";
+
+    auto dusk = World().CreateObject("Dusk")->AddComponent<Light2D>();
+    dusk->SetKind(LightKind::Global);
+    dusk->SetIntensity(0.5f);
+    shot = Shot();
+    EXPECT_NEAR(Red(shot, centre), 150, 3) << "the point light adds to what the global one leaves";
+    EXPECT_NEAR(Red(shot, {3700, 1453}), 50, 2);
+}
+
 } // namespace
 } // namespace Engine::Testing

@@ -78,6 +78,8 @@ public:
 class RenderTest : public ::testing::Test {
 protected:
     virtual glm::ivec2 WindowSize() const { return {1280, 720}; }
+    /// The screen's size in design pixels, fixed for the run.
+    virtual glm::vec2 ScreenSize() const { return Renderer::designSize; }
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -86,7 +88,7 @@ protected:
         options.size = WindowSize();
         window = Window::Open(options, error);
         ASSERT_TRUE(window) << error;
-        app.AddService(std::make_shared<Renderer>(window));
+        app.AddService(std::make_shared<Renderer>(window, ScreenSize()));
         camera = World().CreateObject("Camera")->AddComponent<Camera>();
         camera->SetClearColor({0, 0, 1, 1});
     }

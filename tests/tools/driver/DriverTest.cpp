@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Script.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gmock/gmock.h>
@@ -117,7 +118,17 @@ protected:
     void OnDestroy() override { Log::Error("grumble at the end"); }
 };
 
+// Turns the wren from her first clip to a flap as soon as she starts, so a shot soon after shows both mixed.
+class MixToFlap : public Script {
+public:
+    static void Describe(TypeBuilder<MixToFlap>& type) { type.Base<Script>(); }
+
+protected:
+    void Start() override { Owner().GetComponent<Skeleton>()->SetClip("flap"); }
+};
+
 void FixtureTypes(Application& app) {
+    app.Types().Register<MixToFlap>("MixToFlap");
     app.Types().Register<Bob>("Bob");
     app.Types().Register<KeyWatch>("KeyWatch");
     app.Types().Register<Grumble>("Grumble");
@@ -158,10 +169,8 @@ struct Driving : testing::Test {
                     }
                 });
             }
-            RegisterPhysicsTypes(app.Types());
             app.Types().Register<Tapped>("Tapped");
             app.Types().Register<Keys>("Keys");
-            AddPicking(app, app.Service<Input>());
         });
         return driver;
     }
@@ -237,6 +246,26 @@ TEST_F(Driving, AnErrorAtTheRunsEndFailsIt) {
     EXPECT_THAT(driver.Failure(), HasSubstr("grumble at the end"));
 }
 
+TEST_F(Driving, TheDrawingPiecesTogetherAtFourWindowShapes) {
+    // A lit scene, a line, a skeleton between two clips and text in both scripts, at each shape a player may have.
+    for (auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}) {
+        Quarrow::Options options = Options("Toolkit");
+        options.width = width;
+        options.height = height;
+        Quarrow::Driver driver(options);
+        driver.SetExtraTypes(FixtureTypes);
+        const std::string file = (shots / fmt::format("toolkit-{}x{}.png", width, height)).string();
+        ASSERT_EQ(driver.ExecuteText("until Caption\nwait 0.3\nshot " + file + "\n"), 0) << driver.Failure();
+        Image shot = Load(fmt::format("toolkit-{}x{}.png", width, height));
+        EXPECT_EQ(shot.width, width);
+        EXPECT_EQ(shot.height, height);
+        if (const char* keep = std::getenv("QUARROW_KEEP_SHOTS")) {
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / std::filesystem::path(file).filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
 TEST_F(Driving, RestartQuitsAndStartsAgainOnTheSameData) {
     Quarrow::Driver driver(Options("Start"));
     ASSERT_EQ(driver.ExecuteText("until Tuck\nrestart\nuntil Tuck\npause\nresume\nlow-memory\nmonkey 20\n"), 0)
@@ -271,10 +300,10 @@ TEST_F(Driving, TapNameFailsForWhatIsHiddenCoveredOrMissing) {
         EXPECT_EQ(driver->ExecuteText("until Lamp\ntap " + each.name + "\n"), 1);
         EXPECT_THAT(driver->Failure(), HasSubstr(each.failure));
     }
-    // Without pointer events in the run there is nothing to aim with.
-    Quarrow::Driver bare(Options("Start"));
-    EXPECT_EQ(bare.ExecuteText("until Tuck\ntap Tuck\n"), 1);
-    EXPECT_THAT(bare.Failure(), HasSubstr("this run has no pointer events"));
+    // The study's bird is drawn but has nothing that takes touches.
+    Quarrow::Driver study(Options("Start"));
+    EXPECT_EQ(study.ExecuteText("until Tuck\ntap Tuck\n"), 1);
+    EXPECT_THAT(study.Failure(), HasSubstr("Tuck is hidden: nothing of it that takes touches is shown"));
 }
 
 } // namespace
