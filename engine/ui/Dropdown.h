@@ -35,6 +35,15 @@ public:
     /// Clamped to the options; tells the listeners only when the choice changes.
     void SetValue(int value);
     void SetValueWithoutNotify(int value);
+    /// The list shown when it opens, authored inactive below the dropdown.
+    const Ref<RectTransform>& Template() const { return listTemplate; }
+    void SetTemplate(Ref<RectTransform> value) { listTemplate = std::move(value); }
+    /// The row of the list that is copied for each option.
+    const Ref<Toggle>& Item() const { return item; }
+    void SetItem(Ref<Toggle> value) { item = std::move(value); }
+    /// The label inside the item that shows an option's text.
+    const Ref<Engine::Label>& ItemText() const { return itemText; }
+    void SetItemText(Ref<Engine::Label> value) { itemText = std::move(value); }
     const Ref<Engine::Label>& CaptionText() const { return captionText; }
     void SetCaptionText(Ref<Engine::Label> value);
 

@@ -195,7 +195,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (event.button != 0 || !IsActiveAndEnabled() || !content) {
         return;
     }
-    const auto start = PointerInViewport(event.position);
+    // From the press, not from where the drag was recognised: the content stays under the finger.
+    const auto start = PointerInViewport(event.pressPosition);
     if (!start) {
         return;
     }

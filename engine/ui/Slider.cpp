@@ -134,7 +134,8 @@ void Slider::OnPointerDown(const PointerEvent& event) {
     RectTransform* handle = handleRect.TryGet();
     RectTransform* track = Track();
     auto canvas = Canvas::Of(Owner());
-    if (handle && track && canvas && event.hit.object && event.hit.object->IsChildOf(handle->Owner())) {
+    if (handle && track && canvas && event.hit.object &&
+        (event.hit.object.TryGet() == &handle->Owner() || event.hit.object->IsChildOf(handle->Owner()))) {
         const auto onTrack = canvas->ScreenToLocal(track->Owner(), event.position);
         if (onTrack) {
             const glm::vec4 h = handle->Rect();
