@@ -27,6 +27,7 @@
 #include "engine/skeleton/SkeletonTypes.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextInput.h"
+#include "engine/ui/Interface.h"
 #include "engine/tween/TweenManager.h"
 
 #include <unistd.h>
@@ -128,6 +129,8 @@ std::string Run::Open() {
     app->AddService(std::make_shared<Fonts>());
     RegisterFontLoader(resources);
     auto& textInput = app->AddService(std::make_shared<TextInput>(TextInput::ForWindow(window, screen)));
+    // After the pointer events, whose hit test it joins.
+    AddInterface(*app, screen);
     window->SetListener([this, &input, &renderer, &textInput](const PlatformEvent& event) {
         HandlePlatformEvent(event, input, *app, renderer.Mapping());
         textInput.Handle(event);

@@ -8,6 +8,7 @@
 #include "engine/resources/EngineTypes.h"
 #include "engine/skeleton/SkeletonTypes.h"
 #include "engine/text/TextTypes.h"
+#include "engine/ui/InterfaceTypes.h"
 
 namespace Quarrow {
 
@@ -19,6 +20,7 @@ void RegisterTypes(Engine::Application& app) {
     Engine::RegisterBehaviourTypes(app.Types());
     Engine::RegisterSkeletonTypes(app.Types());
     Engine::RegisterTextTypes(app.Types());
+    Engine::RegisterInterfaceTypes(app.Types());
 }
 
 } // namespace Quarrow
