@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/Label.h"
 
 #include <fmt/core.h>
 
@@ -45,6 +47,37 @@ std::optional<double> Number(const std::string& text) {
 }
 
 /// The first active object whose path ends with `name`, or null.
+/// Whether an active label or world text shows `text` as part of what it says.
+bool ShowsText(World& world, const std::string& text) {
+    std::vector<Ref<SceneObject>> stack;
+    for (auto& scene : world.Scenes()) {
+        for (auto& root : scene->Roots()) {
+            stack.push_back(root);
+        }
+    }
+    while (!stack.empty()) {
+        Ref<SceneObject> object = stack.back();
+        stack.pop_back();
+        if (!object || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& label : object->GetComponents<Label>()) {
+            if (label->IsActiveAndEnabled() && label->Text().find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        for (const auto& words : object->GetComponents<WorldText>()) {
+            if (words->IsActiveAndEnabled() && words->Text().find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        for (auto& child : object->Children()) {
+            stack.push_back(child);
+        }
+    }
+    return false;
+}
+
 Ref<SceneObject> FindByTail(World& world, const std::string& name, bool activeOnly) {
     std::vector<Ref<SceneObject>> stack;
     for (auto& scene : world.Scenes()) {
@@ -324,6 +357,11 @@ bool Driver::Step(const Line& line) {
         if (kind == "gone") {
             std::string name = rest(2);
             return Until(line, [&] { return !FindByTail(world, name, true); }, name + " gone");
+        }
+        if (kind == "text") {
+            // Any text shown now, on an interface label or in the world, holding TEXT.
+            std::string text = rest(2);
+            return Until(line, [&] { return ShowsText(world, text); }, "the text \"" + text + "\"");
         }
         if (kind == "scene") {
             std::string name = rest(2);

@@ -246,6 +246,15 @@ TEST_F(Driving, AnErrorAtTheRunsEndFailsIt) {
     EXPECT_THAT(driver.Failure(), HasSubstr("grumble at the end"));
 }
 
+TEST_F(Driving, UntilTextWaitsForShownText) {
+    Quarrow::Driver driver(Options("Toolkit"));
+    driver.SetExtraTypes(FixtureTypes);
+    EXPECT_EQ(driver.ExecuteText("until text 在窗台上\nuntil text waits on the sill 1\n"), 0) << driver.Failure();
+    Quarrow::Driver missing(Options("Toolkit"));
+    missing.SetExtraTypes(FixtureTypes);
+    EXPECT_EQ(missing.ExecuteText("until text nowhere to be seen 0.2\n"), 1);
+}
+
 TEST_F(Driving, TheDrawingPiecesTogetherAtFourWindowShapes) {
     // A lit scene, a line, a skeleton between two clips and text in both scripts, at each shape a player may have.
     for (auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}) {
