@@ -6,9 +6,11 @@
 #include "engine/behaviour/BehaviourTrees.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
+#include "engine/debug/DebugGui.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlatformInput.h"
 #include "engine/net/Http.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -21,7 +23,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonAnimator.h"
+#include "engine/skeleton/SkeletonTypes.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/TextInput.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Interface.h"
 
 #include <unistd.h>
 
@@ -100,6 +107,7 @@ std::string Run::Open() {
         std::make_shared<Audio>(app->GetTime(), options.headless ? AudioOutput::Memory : AudioOutput::SoundCard));
     app->AddFrameStep(FramePhase::Platform, [&audio] { audio.Step(); });
     auto& input = app->AddService(std::make_shared<Input>());
+    AddPicking(*app, input);
     auto& tweens = app->AddService(Make<TweenManager>());
     RegisterTypes(*app);
     if (extraTypes) {
@@ -108,6 +116,7 @@ std::string Run::Open() {
     RegisterTemplateLoader(resources, app->Types(), app->GetWorld());
     RegisterRenderLoaders(resources);
     RegisterAudioLoader(resources);
+    RegisterSkeletonLoader(resources);
     // The screen takes the window's first shape for the whole run: wider windows see more width, narrower ones
     // more height, around the design's 16:9.
     const glm::vec2 first = window->Size();
@@ -116,8 +125,15 @@ std::string Run::Open() {
     const glm::vec2 screen =
         aspect >= design.x / design.y ? glm::vec2(design.y * aspect, design.y) : glm::vec2(design.x, design.x / aspect);
     auto& renderer = app->AddService(std::make_shared<Renderer>(window, screen));
-    window->SetListener([this, &input, &renderer](const PlatformEvent& event) {
+    AddDebugGui(*app, input, renderer);
+    app->AddService(std::make_shared<Fonts>());
+    RegisterFontLoader(resources);
+    auto& textInput = app->AddService(std::make_shared<TextInput>(TextInput::ForWindow(window, screen)));
+    // After the pointer events, whose hit test it joins.
+    AddInterface(*app, screen);
+    window->SetListener([this, &input, &renderer, &textInput](const PlatformEvent& event) {
         HandlePlatformEvent(event, input, *app, renderer.Mapping());
+        textInput.Handle(event);
     });
     auto& scenes = app->AddService(std::make_shared<SceneLoader>(app->GetWorld(), resources, app->Types()));
 
@@ -131,6 +147,8 @@ std::string Run::Open() {
     app->AddService(std::make_shared<AddressOpener>());
     app->AddFrameStep(FramePhase::Fixed, [&input] { input.AfterFixedStep(); });
     app->AddFrameStep(FramePhase::Animate, [this, &tweens] { tweens.Update(app->GetTime()); });
+    auto& skeletons = app->AddService(std::make_shared<SkeletonAnimator>());
+    app->AddFrameStep(FramePhase::Animate, [this, &skeletons] { skeletons.Step(app->GetTime().DeltaTime()); });
     auto& trees = app->AddService(std::make_shared<BehaviourTrees>());
     RegisterBehaviourTreeLoader(resources, app->Types());
     app->AddFrameStep(FramePhase::Animate, [&trees] { trees.Tick(); });

@@ -59,8 +59,18 @@ void Input::PointerMoved(glm::vec2 position) {
     }
 }
 
+void Input::Scrolled(glm::vec2 steps) {
+    scroll += steps;
+}
+
 void Input::TextEntered(std::string_view text) {
     typed += text;
+}
+
+void Input::SetCaptured(int button, bool value) {
+    if (button >= 0 && button < 3) {
+        captured[button] = value;
+    }
 }
 
 void Input::EndFrame() {
@@ -69,6 +79,7 @@ void Input::EndFrame() {
     std::fill(std::begin(buttonDowns), std::end(buttonDowns), false);
     std::fill(std::begin(buttonUps), std::end(buttonUps), false);
     typed.clear();
+    scroll = glm::vec2(0);
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : touches) {
         if (touch.phase == TouchPhase::Moved) {

@@ -48,8 +48,9 @@ void HandlePlatformEvent(const PlatformEvent& event, Input& input, Application& 
     case Kind::PointerDown: input.ButtonDown(Button(event.button), mapping.WindowToScreen(event.position)); break;
     case Kind::PointerUp: input.ButtonUp(Button(event.button), mapping.WindowToScreen(event.position)); break;
     case Kind::PointerMove: input.PointerMoved(mapping.WindowToScreen(event.position)); break;
+    case Kind::Wheel: input.Scrolled(event.wheel); break;
     case Kind::Resized:
-    case Kind::Wheel: break;
+    case Kind::Composition: break;
     }
 }
 

@@ -64,7 +64,7 @@ Http::Http(size_t bodyLimit) : transfers(std::make_unique<Transfers>()) {
 
 Http::~Http() = default;
 
-std::shared_ptr<HttpCall> Http::Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) {
+std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Delegate<void(const HttpResponse&)> onDone) {
     auto call = std::make_shared<HttpCall>();
     call->onDone = std::move(onDone);
     auto transfer = std::make_unique<HttpTransfer>(call, transfers->Now(), transfers->bodyLimit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Completion.h"
+#include "engine/core/Delegate.h"
 
 #include <functional>
 #include <memory>
@@ -68,7 +69,7 @@ private:
     friend class Http;
     friend class HttpTransfer;
     HttpResponse response;
-    std::function<void(const HttpResponse&)> onDone;
+    Delegate<void(const HttpResponse&)> onDone;
     Completion<> done;
 };
 
@@ -86,8 +87,9 @@ public:
 
     /// Starts a request; never completes inside the call. A request that cannot be sent (a malformed address, a
     /// header with a line break) is not sent and completes with the reason in `error`. `onDone`, when given, runs
-    /// on completion, before the call's waiters resume.
-    std::shared_ptr<HttpCall> Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone = {});
+    /// on completion, before the call's waiters resume; bound with Bind(this, ...), it is skipped once its target is
+    /// gone.
+    std::shared_ptr<HttpCall> Send(HttpRequest request, Delegate<void(const HttpResponse&)> onDone = {});
 
     /// Advances the transfers and completes the finished calls; run once a frame, in FramePhase::Platform.
     void Step();

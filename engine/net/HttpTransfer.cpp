@@ -91,6 +91,14 @@ std::string HttpTransfer::Prepare(const HttpRequest& request) {
             return fmt::format("{} (to {})", fault, request.address);
         }
     }
+    // The parts of a form carry their own headers: their names and types may not break a line either.
+    for (const auto& part : request.form) {
+        for (const std::string* text : {&part.name, &part.fileName, &part.contentType}) {
+            if (text->find_first_of("\r\n") != std::string::npos || text->find('\0') != std::string::npos) {
+                return fmt::format("a part of the form has a line break in its name or type (to {})", request.address);
+            }
+        }
+    }
     if (!std::isfinite(request.timeout) || request.timeout < 0) {
         return fmt::format("the time-out for {} is not a number of seconds", request.address);
     }
@@ -130,6 +138,11 @@ std::string HttpTransfer::Prepare(const HttpRequest& request) {
     // The system's authorities are its bundle file alone: with a folder beside it, the library would read them
     // again for every connection instead of keeping them.
     curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    // A server that takes the connection and then goes silent would otherwise hold a call with no time-out for good:
+    // the connection must come within half a minute, and a reply that stalls below a byte a second for a minute ends.
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
     if (request.timeout > 0) {
         // Far beyond any run, and within the library's range.
         const double milliseconds = std::min(std::ceil(request.timeout * 1000.0), 1e15);

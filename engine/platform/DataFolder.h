@@ -21,7 +21,7 @@ public:
     static constexpr const char* LockFileName = "instance.lock";
 
     /// The folder given (by --data-dir), else $XDG_DATA_HOME/quarrow, else $HOME/.local/share/quarrow. A relative
-    /// XDG_DATA_HOME is ignored, as its specification asks. Nothing when no folder can be found.
+    /// XDG_DATA_HOME is ignored, as the desktop base-directory rules ask. Nothing when no folder can be found.
     static std::optional<std::filesystem::path> Resolve(const std::optional<std::filesystem::path>& given,
                                                         const Environment& environment);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +24,18 @@ public:
 private:
     std::vector<std::string> names;
     uint64_t version = 0;
+};
+
+/// A sorting layer's place among the layers, looked up again only when the name or the layers change. An unknown
+/// name is logged once, naming `owner`, and counts as the first layer.
+class SortingLayerCache {
+public:
+    int Index(const SortingLayers& layers, const std::string& name, const Object& owner);
+
+private:
+    int index = 0;
+    std::string checked;
+    uint64_t checkedAt = UINT64_MAX;
 };
 
 /// Where one drawn thing falls in the drawing order.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct Image {
 
     /// Decodes a PNG or JPEG file. Touches nothing shared, so it may run on a worker thread.
     static std::optional<Image> Decode(const std::filesystem::path& file, std::string& error);
+    /// Decodes a PNG or JPEG held in memory; as thread-safe as Decode.
+    static std::optional<Image> DecodeBytes(std::span<const uint8_t> bytes, std::string& error);
     bool SavePng(const std::filesystem::path& file, std::string& error) const;
+    /// The image as the bytes of a PNG file; nothing, with `error` set, for an empty image.
+    std::optional<std::vector<uint8_t>> EncodePng(std::string& error) const;
 };
 
 } // namespace Engine

@@ -18,7 +18,8 @@ struct PlatformEvent {
         FocusLost,
         KeyDown,
         KeyUp,
-        Text, // typed text, after the keyboard layout and any composition
+        Text,        // typed text, after the keyboard layout and any composition
+        Composition, // the text an input method is composing, not yet committed
         PointerDown,
         PointerUp,
         PointerMove,
@@ -30,8 +31,11 @@ struct PlatformEvent {
     std::string key;
     /// A key event caused by holding the key down.
     bool repeat = false;
-    /// UTF-8, for text events.
+    /// UTF-8, for text and composition events.
     std::string text;
+    /// For composition events: the cursor and the length of the selection in the composed text, in characters.
+    int cursor = 0;
+    int selection = 0;
     /// In window points from the top left, for pointer events; the renderer maps them to the screen.
     glm::vec2 position{0};
     /// Wheel steps, x to the right and y away from the player.

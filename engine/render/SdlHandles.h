@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -43,6 +44,11 @@ struct Window::Native {
 
     /// The SDL texture of `texture`, uploading it on first use; null when it can't be had (logged once).
     SDL_Texture* Prepare(Texture& texture);
+    /// The pixels of `texture` scaled to `size`, read back from the renderer, which keeps its target and clip.
+    /// Nothing, with a log line, when they can't be read.
+    std::optional<Image> Read(Texture& texture, glm::ivec2 size);
+    /// A blank texture to draw into, tracked like the others; null (logged) when the renderer refuses it.
+    std::shared_ptr<TextureHandle> MakeTarget(glm::ivec2 size);
 };
 
 /// The renderer's way into a texture's private parts.

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 
+#include <limits>
+
 namespace Engine {
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> value) {
@@ -40,56 +42,55 @@ void SpriteRenderer::SetFlipY(bool value) {
     Changed();
 }
 
-void SpriteRenderer::SetSortingLayer(std::string value) {
-    sortingLayer = std::move(value);
-    Changed();
-}
-
-void SpriteRenderer::SetOrder(int value) {
-    order = value;
-    Changed();
-}
-
 void SpriteRenderer::SetBlend(BlendMode value) {
     blend = value;
     Changed();
 }
 
-int SpriteRenderer::SortingLayerIndex(const SortingLayers& layers) {
-    if (layersCheckedAt != layers.Version() || layerChecked != sortingLayer) {
-        layerChecked = sortingLayer;
-        layersCheckedAt = layers.Version();
-        layerIndex = layers.Find(sortingLayer);
-        if (layerIndex < 0) {
-            Log::Error("{}: there is no sorting layer \"{}\"", Label(), sortingLayer);
-            layerIndex = 0;
-        }
+void SpriteRenderer::Build() {
+    // Described fields may be written without a setter, so the inputs themselves are compared.
+    if (built && built->sprite == sprite && built->drawMode == drawMode && built->size == size &&
+        built->flipX == flipX && built->flipY == flipY) {
+        return;
     }
-    return layerIndex;
+    built = BuiltFrom{sprite, drawMode, size, flipX, flipY};
+    quads.clear();
+    tooManyTiles = sprite && !BuildSpriteQuads(*sprite, drawMode, size, flipX, flipY, quads);
 }
 
-void SpriteRenderer::ReportTooManyTiles() {
-    if (tilesReportedAt != version) {
-        tilesReportedAt = version;
+DrawBounds SpriteRenderer::Bounds() {
+    Build();
+    if (quads.empty() || !sprite || !sprite->GetTexture()) {
+        return DrawBounds::Empty();
+    }
+    glm::vec2 low(std::numeric_limits<float>::infinity());
+    glm::vec2 high = -low;
+    for (const SpriteQuad& quad : quads) {
+        low = glm::min(low, glm::min(quad.min, quad.max));
+        high = glm::max(high, glm::max(quad.min, quad.max));
+    }
+    return {glm::vec3(low, 0), glm::vec3(high, 0)};
+}
+
+void SpriteRenderer::Append(DrawSink& sink) {
+    Build();
+    if (tooManyTiles && tilesReportedAt != Version()) {
+        tilesReportedAt = Version();
         Log::Error("{}: tiling {}x{} units would take more than {} tiles; it is not drawn", Label(), size.x, size.y,
                    maximumTiles);
     }
-}
-
-void SpriteRenderer::OnEnable() {
-    if (auto registry = DrawRegistry::OfRunningApplication()) {
-        registry->Add(*this);
+    if (quads.empty() || !sprite) {
+        return;
     }
-}
-
-void SpriteRenderer::OnDisable() {
-    if (auto registry = slot.registry.lock()) {
-        registry->Remove(*this);
+    sink.SetTexture(sprite->GetTexture(), blend);
+    const Color tint = color * materialColor;
+    for (const SpriteQuad& quad : quads) {
+        sink.AddQuad(quad, tint);
     }
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
-    type.Base<Component>()
+    type.Base<Drawable>()
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
         .Field("materialColor", &SpriteRenderer::materialColor)
@@ -97,8 +98,6 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
         .Field("size", &SpriteRenderer::size)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
-        .Field("sortingLayer", &SpriteRenderer::sortingLayer)
-        .Field("order", &SpriteRenderer::order)
         .Field("blend", &SpriteRenderer::blend);
 }
 

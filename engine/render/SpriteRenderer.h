@@ -1,32 +1,21 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/render/DrawOrder.h"
-#include "engine/render/DrawRegistry.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
-#include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>
 
-#include <array>
 #include <memory>
-#include <string>
-#include <utility>
+#include <optional>
+#include <vector>
 
 namespace Engine {
 
-/// How drawn pixels mix with those beneath.
-enum class BlendMode { Alpha, Additive, Multiply, Opaque };
-
-inline auto DescribeEnum(BlendMode) {
-    return std::array{std::pair{"alpha", BlendMode::Alpha}, std::pair{"additive", BlendMode::Additive},
-                      std::pair{"multiply", BlendMode::Multiply}, std::pair{"opaque", BlendMode::Opaque}};
-}
-
 /// Draws a sprite at its object's place: plain, sliced or tiled, tinted, flipped, and ordered by sorting layer and
 /// order in layer.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Drawable {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<Sprite> value);
@@ -44,32 +33,17 @@ public:
     void SetFlipX(bool value);
     bool FlipY() const { return flipY; }
     void SetFlipY(bool value);
-    const std::string& SortingLayer() const { return sortingLayer; }
-    void SetSortingLayer(std::string value);
-    /// Higher draws on top of lower within a sorting layer.
-    int Order() const { return order; }
-    void SetOrder(int value);
     BlendMode Blend() const { return blend; }
     void SetBlend(BlendMode value);
 
-    /// Bumped by every change of a property above.
-    uint64_t Version() const { return version; }
-    /// The place of its sorting layer among `layers`, cached until either changes. An unknown name is logged and
-    /// drawn in the first layer.
-    int SortingLayerIndex(const SortingLayers& layers);
-    /// Logs, once for each state of its properties, that its tiled area needs more tiles than can be drawn.
-    void ReportTooManyTiles();
-    const DrawSlot& Slot() const { return slot; }
-    DrawSlot& Slot() { return slot; }
+    DrawBounds Bounds() override;
+    void Append(DrawSink& sink) override;
 
     static void Describe(TypeBuilder<SpriteRenderer>& type);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void Changed() { ++version; }
+    /// Builds the rectangles again when a property changed since they were last built.
+    void Build();
 
     std::shared_ptr<Sprite> sprite;
     Color color;
@@ -78,14 +52,17 @@ private:
     glm::vec2 size{1, 1};
     bool flipX = false;
     bool flipY = false;
-    std::string sortingLayer = "Default";
-    int order = 0;
     BlendMode blend = BlendMode::Alpha;
-    uint64_t version = 1;
-    DrawSlot slot;
-    int layerIndex = 0;
-    std::string layerChecked;
-    uint64_t layersCheckedAt = UINT64_MAX;
+    struct BuiltFrom {
+        std::shared_ptr<Sprite> sprite;
+        DrawMode drawMode = DrawMode::Simple;
+        glm::vec2 size{0};
+        bool flipX = false, flipY = false;
+        bool operator==(const BuiltFrom&) const = default;
+    };
+    std::vector<SpriteQuad> quads;
+    std::optional<BuiltFrom> built;
+    bool tooManyTiles = false;
     uint64_t tilesReportedAt = 0;
 };
 

@@ -64,4 +64,51 @@ SDL_Texture* Window::Native::Prepare(Texture& texture) {
     return handle->texture;
 }
 
+std::shared_ptr<TextureHandle> Window::Native::MakeTarget(glm::ivec2 size) {
+    auto made = std::make_shared<TextureHandle>();
+    made->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(size.x, 1),
+                                      std::max(size.y, 1));
+    if (!made->texture) {
+        Log::Error("the renderer can't make a surface of {}x{} to draw into ({})", size.x, size.y, SDL_GetError());
+        return nullptr;
+    }
+    std::erase_if(textures, [](const auto& weak) { return weak.expired(); });
+    textures.push_back(made);
+    return made;
+}
+
+std::optional<Image> Window::Native::Read(Texture& texture, glm::ivec2 size) {
+    SDL_Texture* source = Prepare(texture);
+    if (!source) {
+        return std::nullopt;
+    }
+    auto surface = MakeTarget(glm::clamp(size, glm::ivec2(1), glm::ivec2(16384)));
+    if (!surface) {
+        return std::nullopt;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(surface->texture, nullptr, nullptr, &width, &height);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_SetRenderTarget(renderer, surface->texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    TextureHandle& handle = *TextureAccess::Handle(texture);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    handle.blend = SDL_BLENDMODE_NONE;
+    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    Image image(width, height);
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * 4) == 0;
+    if (!read) {
+        Log::Error("can't read the pixels of {} ({})", texture.Path().empty() ? "a texture" : texture.Path(),
+                   SDL_GetError());
+    }
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return read ? std::optional<Image>(std::move(image)) : std::nullopt;
+}
+
 } // namespace Engine

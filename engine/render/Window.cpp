@@ -4,6 +4,7 @@
 #include "engine/render/SdlHandles.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -70,6 +71,8 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = "no display to open the window on";
         return nullptr;
     }
+    // Long compositions arrive whole rather than cut to a fixed length.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("no display to open the window on: {}", SDL_GetError());
         return nullptr;
@@ -130,6 +133,24 @@ glm::ivec2 Window::PixelSize() const {
 
 bool Window::IsSoftware() const {
     return native->software;
+}
+
+void Window::StartTextInput(glm::vec4 area) {
+    SDL_Rect rect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                  static_cast<int>(std::lround(area.z)), static_cast<int>(std::lround(area.w))};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+void Window::StopTextInput() {
+    SDL_StopTextInput();
+}
+
+std::string Window::ClipboardText() const {
+    char* text = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr;
+    std::string copied = text ? text : "";
+    SDL_free(text);
+    return copied;
 }
 
 void Window::Deliver(const PlatformEvent& event) {
@@ -196,6 +217,21 @@ void Window::PumpEvents() {
         case SDL_TEXTINPUT:
             event.kind = PlatformEvent::Kind::Text;
             event.text = sdl.text.text;
+            Deliver(event);
+            break;
+        case SDL_TEXTEDITING:
+            event.kind = PlatformEvent::Kind::Composition;
+            event.text = sdl.edit.text;
+            event.cursor = sdl.edit.start;
+            event.selection = sdl.edit.length;
+            Deliver(event);
+            break;
+        case SDL_TEXTEDITING_EXT:
+            event.kind = PlatformEvent::Kind::Composition;
+            event.text = sdl.editExt.text ? sdl.editExt.text : "";
+            event.cursor = sdl.editExt.start;
+            event.selection = sdl.editExt.length;
+            SDL_free(sdl.editExt.text);
             Deliver(event);
             break;
         case SDL_MOUSEBUTTONDOWN:

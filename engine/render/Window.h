@@ -46,6 +46,13 @@ public:
     /// Bumped when what was shown may have been lost or resized, so that the next frame is drawn again.
     uint64_t Version() const { return version; }
 
+    /// Switches the system's input methods on for a text field, keeping their window clear of `area` (x, y, width,
+    /// height in points from the top left); text and composition events follow until StopTextInput.
+    void StartTextInput(glm::vec4 area);
+    void StopTextInput();
+    /// The clipboard's text; "" when it holds none.
+    std::string ClipboardText() const;
+
     void SetListener(Listener value) { listener = std::move(value); }
     /// Gathers the pending events and hands each to the listener; the application calls it once a frame.
     void PumpEvents();

@@ -228,18 +228,11 @@ Ref<Component> SceneObject::GetComponent(std::string_view typeName) const {
     return {};
 }
 
-void SceneObject::MarkTransformChanged() {
+void SceneObject::MarkChildrenChanged() {
     // Called for every move, so it allocates nothing; hierarchies are shallow.
-    worldDirty = true;
-    ++transformVersion;
     for (auto& child : children) {
         child->MarkTransformChanged();
     }
-}
-
-void SceneObject::SetLocalPosition(const glm::vec3& value) {
-    localPosition = value;
-    MarkTransformChanged();
 }
 
 void SceneObject::SetLocalRotation(const glm::quat& value) {

@@ -88,7 +88,11 @@ public:
 
     // Transform: local values relative to the parent; world values through the parents' matrices.
     const glm::vec3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const glm::vec3& value);
+    /// Inline: tweens and drags write positions every frame.
+    void SetLocalPosition(const glm::vec3& value) {
+        localPosition = value;
+        MarkTransformChanged();
+    }
     const glm::quat& LocalRotation() const { return localRotation; }
     void SetLocalRotation(const glm::quat& value);
     const glm::vec3& LocalScale() const { return localScale; }
@@ -113,7 +117,14 @@ private:
     friend class Scene;
 
     void Attach(const std::shared_ptr<Component>& component, std::shared_ptr<const TypeInfo> type);
-    void MarkTransformChanged();
+    void MarkTransformChanged() {
+        worldDirty = true;
+        ++transformVersion;
+        if (!children.empty()) {
+            MarkChildrenChanged();
+        }
+    }
+    void MarkChildrenChanged();
     bool InLiveScene() const;
 
     std::string name;

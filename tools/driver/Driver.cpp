@@ -3,6 +3,7 @@
 #include "app/Run.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -85,6 +87,15 @@ bool Driver::Start() {
         return false;
     }
     run->App().GetRandom().Seed(seed);
+    // The script's input comes in the frame's platform step, as a player's would: fed before the frame began, it
+    // would be forgotten with the last frame's edges.
+    queued.clear();
+    run->App().AddFrameStep(FramePhase::Platform, [this] {
+        auto feeding = std::exchange(queued, {});
+        for (auto& feed : feeding) {
+            feed(run->GetInput());
+        }
+    });
     run->App().GetLogger().AddListener([this](LogLevel level, std::string_view text) {
         logLines.emplace_back(text);
         if (level != LogLevel::Error) {
@@ -104,6 +115,85 @@ void Driver::Frame() {
     // Background loads finish by the next frame, so a script gives the same result however fast the machine is.
     run->App().Service<Resources>().WaitForBackground();
     run->Frame(step);
+}
+
+void Driver::Frame(std::function<void(Input&)> input) {
+    queued.push_back(std::move(input));
+    Frame();
+}
+
+bool Driver::Press(const std::vector<glm::vec2>& points) {
+    const glm::vec2 first = points.front();
+    Frame([first](Input& input) {
+        input.PointerMoved(first);
+        input.ButtonDown(0, first);
+    });
+    for (size_t i = 1; i < points.size(); ++i) {
+        // Each leg is walked in small steps, as a finger would move.
+        for (int part = 1; part <= 8; ++part) {
+            const glm::vec2 at = glm::mix(points[i - 1], points[i], static_cast<float>(part) / 8);
+            Frame([at](Input& input) { input.PointerMoved(at); });
+        }
+    }
+    const glm::vec2 last = points.back();
+    Frame([last](Input& input) { input.ButtonUp(0, last); });
+    return true;
+}
+
+std::string Driver::Aim(const std::string& name, glm::vec2& point) const {
+    PointerSystem* pointer = run->App().FindService<PointerSystem>();
+    if (!pointer) {
+        return "this run has no pointer events";
+    }
+    World& world = run->App().GetWorld();
+    Ref<SceneObject> object = FindByTail(world, name, true);
+    if (!object) {
+        return FindByTail(world, name, false) ? name + " is hidden: it is switched off" : "there is no object " + name;
+    }
+    // Its own collider or graphic if it has one, else the first of its children's.
+    std::optional<HitTarget> chosen;
+    for (const HitTarget& target : pointer->Targets()) {
+        if (!target.object) {
+            continue;
+        }
+        if (target.object == object) {
+            chosen = target;
+            break;
+        }
+        if (!chosen && target.object->IsChildOf(*object)) {
+            chosen = target;
+        }
+    }
+    if (!chosen) {
+        return name + " is hidden: nothing of it that takes touches is shown";
+    }
+    point = chosen->point;
+    const auto top = pointer->TopHit(point);
+    const std::string where = fmt::format("({}, {})", std::nearbyint(point.x), std::nearbyint(point.y));
+    if (!top || !top->object) {
+        return name + " takes no touch at " + where;
+    }
+    if (!(top->object == object) && !top->object->IsChildOf(*object)) {
+        return name + " is covered at " + where + " by " + top->object->Path();
+    }
+    return {};
+}
+
+std::string Driver::List() const {
+    std::string out;
+    PointerSystem* pointer = run->App().FindService<PointerSystem>();
+    if (!pointer) {
+        return out;
+    }
+    // Only what would take a tap at its own point: covered things are left out.
+    for (const HitTarget& target : pointer->Targets()) {
+        const auto top = pointer->TopHit(target.point);
+        if (target.object && top && top->object == target.object) {
+            out += fmt::format("{} {} {}\n", target.object->Path(), std::nearbyint(target.point.x),
+                               std::nearbyint(target.point.y));
+        }
+    }
+    return out;
 }
 
 int Driver::ExecuteText(const std::string& text) {
@@ -210,10 +300,9 @@ bool Driver::Step(const Line& line) {
         if (w.size() != 2) {
             return Fail(line, "key wants one key name, like escape");
         }
-        run->GetInput().KeyDown(w[1]);
-        Frame();
-        run->GetInput().KeyUp(w[1]);
-        Frame();
+        const std::string key = w[1];
+        Frame([key](Input& input) { input.KeyDown(key); });
+        Frame([key](Input& input) { input.KeyUp(key); });
         return true;
     }
     if (command == "until") {
@@ -260,6 +349,13 @@ bool Driver::Step(const Line& line) {
         std::string name = rest(1);
         return Until(line, [&] { return static_cast<bool>(FindByTail(world, name, true)); }, name);
     }
+    if (command == "tap" && w.size() == 2 && !Number(w[1])) {
+        glm::vec2 point(0);
+        if (std::string why = Aim(w[1], point); !why.empty()) {
+            return Fail(line, why);
+        }
+        return Press({point});
+    }
     if (command == "tap" || command == "drag") {
         // Points are screen positions in design pixels, from the lower left.
         std::vector<glm::vec2> points;
@@ -273,21 +369,16 @@ bool Driver::Step(const Line& line) {
         }
         if (points.empty() || (w.size() - 1) % 2 != 0 || (command == "tap" && points.size() != 1) ||
             (command == "drag" && points.size() < 2)) {
-            return Fail(line, command == "tap" ? "tap wants X Y" : "drag wants FROM and TO points, X Y each");
+            return Fail(line, command == "tap" ? "tap wants X Y, or the NAME of an object"
+                                               : "drag wants FROM and TO points, X Y each");
         }
-        Input& input = run->GetInput();
-        input.PointerMoved(points.front());
-        input.ButtonDown(0, points.front());
-        Frame();
-        for (size_t i = 1; i < points.size(); ++i) {
-            // Each leg is walked in small steps, as a finger would move.
-            for (int part = 1; part <= 8; ++part) {
-                input.PointerMoved(glm::mix(points[i - 1], points[i], static_cast<float>(part) / 8));
-                Frame();
-            }
+        return Press(points);
+    }
+    if (command == "list") {
+        if (!run->App().FindService<PointerSystem>()) {
+            return Fail(line, "this run has no pointer events");
         }
-        input.ButtonUp(0, points.back());
-        Frame();
+        std::fputs(List().c_str(), stdout);
         return true;
     }
     if (command == "type") {
@@ -295,8 +386,7 @@ bool Driver::Step(const Line& line) {
             return Fail(line, "type wants the text to type");
         }
         std::string text = line.text.substr(line.text.find("type") + 5);
-        run->GetInput().TextEntered(text);
-        Frame();
+        Frame([text](Input& input) { input.TextEntered(text); });
         return true;
     }
     if (command == "shot") {
@@ -349,16 +439,13 @@ bool Driver::Step(const Line& line) {
         for (int i = 0; i < static_cast<int>(*steps) && !run->Finished(); ++i) {
             if (random.Range(0, 8) == 0) {
                 std::string key = keys[random.Range(0, 5)];
-                run->GetInput().KeyDown(key);
-                Frame();
-                run->GetInput().KeyUp(key);
+                Frame([key](Input& input) { input.KeyDown(key); });
+                Frame([key](Input& input) { input.KeyUp(key); });
             } else {
                 glm::vec2 at(random.Range(0.0f, 3840.0f), random.Range(0.0f, 2160.0f));
-                run->GetInput().ButtonDown(0, at);
-                Frame();
-                run->GetInput().ButtonUp(0, at);
+                Frame([at](Input& input) { input.ButtonDown(0, at); });
+                Frame([at](Input& input) { input.ButtonUp(0, at); });
             }
-            Frame();
         }
         return true;
     }

@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <istream>
 #include <memory>
@@ -10,7 +12,8 @@
 
 namespace Engine {
 class Application;
-}
+class Input;
+} // namespace Engine
 
 namespace Quarrow {
 
@@ -43,6 +46,12 @@ private:
     bool Step(const Line& line);
     bool RunLines(std::istream& script, const std::string& name, int depth);
     void Frame();
+    /// Runs a frame that begins with this input, brought where the platform's events come in.
+    void Frame(std::function<void(Engine::Input&)> input);
+    bool Press(const std::vector<glm::vec2>& points);
+    /// Where a tap on the named object lands; empty when it can be tapped, else why not.
+    std::string Aim(const std::string& name, glm::vec2& point) const;
+    std::string List() const;
     bool Until(const Line& line, const std::function<bool()>& condition, const std::string& what);
     bool Fail(const Line& line, const std::string& why);
     std::string Tree() const;
@@ -51,6 +60,7 @@ private:
     std::function<void(Engine::Application&)> extraTypes;
     uint64_t seed;
     std::unique_ptr<Run> run;
+    std::vector<std::function<void(Engine::Input&)>> queued;
     std::vector<std::string> allowed;
     std::vector<std::string> logLines;
     size_t logSeen = 0;

@@ -11,7 +11,7 @@ namespace {
 /// Clips written to a folder of their own, laid over the pack.
 class ClipLoaderTest : public AudioTest {
 protected:
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder.parent_path()); }
 
     /// Writes `frames` frames of a 440 Hz tone at half of full scale in the given format.
     std::filesystem::path WriteSound(const std::string& name, int format, int channels, int64_t frames,
@@ -46,8 +46,10 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // A folder of its own, so that two runs side by side never share it.
     std::filesystem::path folder = [] {
-        auto made = std::filesystem::path(testing::TempDir()) / "quarrow-clips" / "Sounds";
+        std::string pattern = (std::filesystem::path(testing::TempDir()) / "quarrow-clips-XXXXXX").string();
+        auto made = std::filesystem::path(mkdtemp(pattern.data())) / "Sounds";
         std::filesystem::create_directories(made);
         return made;
     }();

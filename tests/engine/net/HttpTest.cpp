@@ -183,6 +183,10 @@ TEST_F(HttpTest, RefusesWhatItCannotSendSafely) {
         {{.address = to, .body = "x"}, "GET carries no body"},
         {{.method = HttpMethod::Post, .address = to, .body = "x", .form = {{.name = "a"}}}, "not both"},
         {{.address = to, .timeout = -1}, "time-out"},
+        {{.method = HttpMethod::Post,
+          .address = to,
+          .form = {{.name = "file", .data = "x", .fileName = "a.png", .contentType = "image/png\r\nX-Injected: yes"}}},
+         "line break in its name or type"},
     };
     int errors = 0;
     const int listener =

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace Engine::Testing {
@@ -34,12 +36,50 @@ constexpr Image::Pixel red{255, 0, 0, 255};
 constexpr Image::Pixel green{0, 255, 0, 255};
 constexpr Image::Pixel blue{0, 0, 255, 255};
 constexpr Image::Pixel black{0, 0, 0, 255};
+constexpr Image::Pixel white{255, 255, 255, 255};
+
+/// A screen layer that draws plain rectangles, each clipped by the rectangles and masks listed before it: the
+/// shape of what the interface's canvases hand over.
+class PanelLayer : public ScreenLayer {
+public:
+    struct Step {
+        enum Kind { Fill, Clip, Mask, Pop } kind = Fill;
+        glm::vec4 rect{0};
+        Color color;
+        std::shared_ptr<Sprite> sprite;
+    };
+    std::vector<Step> steps;
+    bool fail = false;
+
+    void Append(DrawSink& sink) override {
+        for (const Step& step : steps) {
+            switch (step.kind) {
+            case Step::Fill:
+                sink.SetTexture(step.sprite ? step.sprite->GetTexture() : nullptr);
+                sink.AddQuad({{step.rect.x, step.rect.y},
+                              {step.rect.x + step.rect.z, step.rect.y + step.rect.w},
+                              {0, 1},
+                              {1, 0}},
+                             step.color);
+                break;
+            case Step::Clip: sink.PushClipRect(step.rect); break;
+            case Step::Mask: sink.PushMask(step.sprite, step.rect); break;
+            case Step::Pop: sink.PopClip(); break;
+            }
+        }
+        if (fail) {
+            throw std::runtime_error("a broken panel");
+        }
+    }
+};
 
 /// A run with a window under SDL's dummy video driver (unless the environment names another), a renderer and a
 /// camera that shows the design screen at the origin.
 class RenderTest : public ::testing::Test {
 protected:
     virtual glm::ivec2 WindowSize() const { return {1280, 720}; }
+    /// The screen's size in design pixels, fixed for the run.
+    virtual glm::vec2 ScreenSize() const { return Renderer::designSize; }
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -48,7 +88,7 @@ protected:
         options.size = WindowSize();
         window = Window::Open(options, error);
         ASSERT_TRUE(window) << error;
-        app.AddService(std::make_shared<Renderer>(window));
+        app.AddService(std::make_shared<Renderer>(window, ScreenSize()));
         camera = World().CreateObject("Camera")->AddComponent<Camera>();
         camera->SetClearColor({0, 0, 1, 1});
     }
@@ -64,6 +104,13 @@ protected:
         drawn->SetSprite(sprite);
         drawn->SetOrder(order);
         return drawn;
+    }
+
+    Ref<PanelLayer> AddPanel(std::vector<PanelLayer::Step> steps, int sortOrder = 0) {
+        auto layer = World().CreateObject("Panel")->AddComponent<PanelLayer>();
+        layer->steps = std::move(steps);
+        layer->SetSortOrder(sortOrder);
+        return layer;
     }
 
     /// Draws the current frame and reads it back.

@@ -5,15 +5,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Script.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace Engine;
 using testing::HasSubstr;
@@ -39,6 +43,52 @@ protected:
             .SetLoops(-1, LoopType::Yoyo);
     }
 };
+
+// Says in the log that it was tapped.
+class Tapped : public Script, public PointerClickHandler {
+public:
+    static void Describe(TypeBuilder<Tapped>& type) { type.Base<Script>(); }
+    void OnPointerClick(const PointerEvent&) override { Log::Info("tapped {}", Owner().Name()); }
+};
+
+// Says in the log when the space key went down this frame.
+class Keys : public Script {
+public:
+    static void Describe(TypeBuilder<Keys>& type) { type.Base<Script>(); }
+
+protected:
+    void Update() override {
+        if (Service<Input>().GetKeyDown("space")) {
+            Log::Info("pressed space");
+        }
+    }
+};
+
+// Things to tap at known places: the camera shows 100 screen points a unit around the centre (1920, 1080).
+constexpr const char* tapScene = R"(
+- name: Main Camera
+  position: [0, 0, -10]
+  components: [Camera: {orthographicSize: 10.8}, Keys: {}]
+- name: Lamp
+  position: [-5, 0]
+  components: [BoxCollider2D: {size: [2, 2]}, Tapped: {}]
+- name: Shelf
+  position: [5, 0, 1]
+  components: [BoxCollider2D: {size: [4, 4]}]
+  children:
+    - {name: Book, position: [0, 1, -1], components: [BoxCollider2D: {size: [1, 1]}, Tapped: {}]}
+- name: Hidden
+  active: false
+  components: [BoxCollider2D: {}, Tapped: {}]
+- name: Buried
+  position: [0, 5]
+  components: [CircleCollider2D: {radius: 1}, Tapped: {}]
+- name: Cover
+  position: [0, 5, -1]
+  components: [BoxCollider2D: {size: [3, 3]}]
+- name: Plain
+  position: [8, -5]
+)";
 
 // Writes a line for each edge it sees, so that scripts can wait for them.
 class KeyWatch : public Script {
@@ -68,7 +118,17 @@ protected:
     void OnDestroy() override { Log::Error("grumble at the end"); }
 };
 
+// Turns the wren from her first clip to a flap as soon as she starts, so a shot soon after shows both mixed.
+class MixToFlap : public Script {
+public:
+    static void Describe(TypeBuilder<MixToFlap>& type) { type.Base<Script>(); }
+
+protected:
+    void Start() override { Owner().GetComponent<Skeleton>()->SetClip("flap"); }
+};
+
 void FixtureTypes(Application& app) {
+    app.Types().Register<MixToFlap>("MixToFlap");
     app.Types().Register<Bob>("Bob");
     app.Types().Register<KeyWatch>("KeyWatch");
     app.Types().Register<Grumble>("Grumble");
@@ -93,6 +153,26 @@ struct Driving : testing::Test {
         options.resources.push_back(std::filesystem::path(QUARROW_FIXTURES) / "driver");
         options.scene = scene;
         return options;
+    }
+    /// A run of the scene above, with colliders and pointer events wired as the game wires them.
+    std::unique_ptr<Quarrow::Driver> Taps(std::shared_ptr<std::vector<std::string>> said = nullptr) const {
+        std::filesystem::create_directories(shots / "taps" / "Scenes");
+        std::ofstream(shots / "taps" / "Scenes" / "Taps.scene.yaml") << tapScene;
+        Quarrow::Options options = Options("Taps");
+        options.resources.push_back(shots / "taps");
+        auto driver = std::make_unique<Quarrow::Driver>(options);
+        driver->SetExtraTypes([said](Application& app) {
+            if (said) {
+                app.GetLogger().AddListener([said](LogLevel, std::string_view text) {
+                    if (text.starts_with("tapped ") || text.starts_with("pressed ")) {
+                        said->emplace_back(text);
+                    }
+                });
+            }
+            app.Types().Register<Tapped>("Tapped");
+            app.Types().Register<Keys>("Keys");
+        });
+        return driver;
     }
     Image Load(const std::string& name) const {
         std::string error;
@@ -166,11 +246,64 @@ TEST_F(Driving, AnErrorAtTheRunsEndFailsIt) {
     EXPECT_THAT(driver.Failure(), HasSubstr("grumble at the end"));
 }
 
+TEST_F(Driving, TheDrawingPiecesTogetherAtFourWindowShapes) {
+    // A lit scene, a line, a skeleton between two clips and text in both scripts, at each shape a player may have.
+    for (auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}) {
+        Quarrow::Options options = Options("Toolkit");
+        options.width = width;
+        options.height = height;
+        Quarrow::Driver driver(options);
+        driver.SetExtraTypes(FixtureTypes);
+        const std::string file = (shots / fmt::format("toolkit-{}x{}.png", width, height)).string();
+        ASSERT_EQ(driver.ExecuteText("until Caption\nwait 0.3\nshot " + file + "\n"), 0) << driver.Failure();
+        Image shot = Load(fmt::format("toolkit-{}x{}.png", width, height));
+        EXPECT_EQ(shot.width, width);
+        EXPECT_EQ(shot.height, height);
+        if (const char* keep = std::getenv("QUARROW_KEEP_SHOTS")) {
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / std::filesystem::path(file).filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
 TEST_F(Driving, RestartQuitsAndStartsAgainOnTheSameData) {
     Quarrow::Driver driver(Options("Start"));
     ASSERT_EQ(driver.ExecuteText("until Tuck\nrestart\nuntil Tuck\npause\nresume\nlow-memory\nmonkey 20\n"), 0)
         << driver.Failure();
     EXPECT_TRUE(std::filesystem::exists(data / "instance.lock"));
+}
+
+TEST_F(Driving, TapNameTapsWhatIsShownAndListTellsWhere) {
+    auto said = std::make_shared<std::vector<std::string>>();
+    auto driver = Taps(said);
+    testing::internal::CaptureStdout();
+    const int status = driver->ExecuteText("until Lamp\ntap Lamp\ntap Book\ntap Shelf\nkey space\nlist\n");
+    const std::string listed = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0) << driver->Failure();
+    // The shelf takes the tap but has no handler; the key's press reaches the game in the frame it was made.
+    EXPECT_THAT(*said, testing::ElementsAre("tapped Lamp", "tapped Book", "pressed space"));
+    EXPECT_EQ(listed, "Lamp 1420 1080\nShelf 2420 1080\nShelf/Book 2420 1180\nCover 1920 1580\n");
+}
+
+TEST_F(Driving, TapNameFailsForWhatIsHiddenCoveredOrMissing) {
+    struct Case {
+        std::string name;
+        std::string failure;
+    } cases[] = {
+        {"Hidden", "tap Hidden: Hidden is hidden: it is switched off"},
+        {"Plain", "Plain is hidden: nothing of it that takes touches is shown"},
+        {"Buried", "Buried is covered at (1920, 1580) by Cover"},
+        {"Nobody", "there is no object Nobody"},
+    };
+    for (const Case& each : cases) {
+        auto driver = Taps();
+        EXPECT_EQ(driver->ExecuteText("until Lamp\ntap " + each.name + "\n"), 1);
+        EXPECT_THAT(driver->Failure(), HasSubstr(each.failure));
+    }
+    // The study's bird is drawn but has nothing that takes touches.
+    Quarrow::Driver study(Options("Start"));
+    EXPECT_EQ(study.ExecuteText("until Tuck\ntap Tuck\n"), 1);
+    EXPECT_THAT(study.Failure(), HasSubstr("Tuck is hidden: nothing of it that takes touches is shown"));
 }
 
 } // namespace
