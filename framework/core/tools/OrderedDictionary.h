@@ -16,6 +16,9 @@ template <typename K, typename V, typename Hash = std::hash<K>, typename Equal =
 class OrderedDictionary {
 public:
     using Entry = std::pair<K, V>;
+    using key_type = K;
+    using mapped_type = V;
+    using value_type = Entry;
     using iterator = typename std::vector<Entry>::iterator;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
