@@ -9,31 +9,32 @@
 namespace OrlimGame {
 namespace {
 
-/// The hub of this run, kept where the registry keeps its services.
+/// The hub of this run, kept where the registry keeps its services; once it was destroyed, none is made again.
 struct Hub {
-    Engine::Ref<DriverManager> instance;
+    Engine::Ref<DriverManager> m_instance;
+    bool isDestroy = false;
 };
 
 } // namespace
 
 Engine::Ref<DriverManager> DriverManager::Instance() {
     RunState* state = RunState::Find();
-    if (!state || state->driverDestroyed) {
+    if (!state || state->Single<Hub>()->isDestroy) {
         return {};
     }
     auto hub = state->Single<Hub>();
-    if (!hub->instance) {
+    if (!hub->m_instance) {
         Engine::World& world = Engine::Application::Current()->GetWorld();
         Engine::Ref<Engine::SceneObject> object = world.CreateObject(objectName, world.KeptScene());
-        hub->instance = object->AddComponent<DriverManager>();
+        hub->m_instance = object->AddComponent<DriverManager>();
     }
-    return hub->instance;
+    return hub->m_instance;
 }
 
 void DriverManager::Awake() {
-    RunState& state = RunState::Of();
-    state.Single<Hub>()->instance = Engine::Ref<DriverManager>(this);
-    state.driverDestroyed = false;
+    auto hub = RunState::Of().Single<Hub>();
+    hub->m_instance = Engine::Ref<DriverManager>(this);
+    hub->isDestroy = false;
     Owner().GetScene()->GetWorld().KeepAcrossLoads(Owner());
 }
 
@@ -70,7 +71,7 @@ void DriverManager::FixedUpdate() {
 
 void DriverManager::OnDestroy() {
     if (RunState* state = RunState::Find()) {
-        state->driverDestroyed = true;
+        state->Single<Hub>()->isDestroy = true;
     }
 }
 

@@ -24,21 +24,21 @@ void GameCenter::Init() {
 }
 
 void GameCenter::PauseGame() {
-    if (isGamePause) {
+    if (_isGamePause) {
         return;
     }
-    isGamePause = true;
-    gameSpeedBeforePause = GameSpeed();
+    _isGamePause = true;
+    _mGameSpeedBeforePause = GameSpeed();
     SetGameSpeed(0);
     DispatchEvent(EventName::GAME_PAUSE);
 }
 
 void GameCenter::ResumeGame() {
-    if (!isGamePause) {
+    if (!_isGamePause) {
         return;
     }
-    isGamePause = false;
-    SetGameSpeed(gameSpeedBeforePause);
+    _isGamePause = false;
+    SetGameSpeed(_mGameSpeedBeforePause);
     DispatchEvent(EventName::GAME_RESUME);
 }
 

@@ -24,7 +24,7 @@ public:
     void SetGameSpeed(float value);
     /// Back to 1; the pause does not change.
     void ResetGameSpeed();
-    bool IsGamePause() const { return isGamePause; }
+    bool IsGamePause() const { return _isGamePause; }
     void Quit();
 
     void Internal_OnApplicationPause(bool pauseStatus);
@@ -35,8 +35,8 @@ private:
     void Init();
     void OnLowMemory();
 
-    bool isGamePause = false;
-    float gameSpeedBeforePause = 1;
+    bool _isGamePause = false;
+    float _mGameSpeedBeforePause = 1;
     bool runInBackground = false;
     int sleepTimeout = -2;
 };

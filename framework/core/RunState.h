@@ -35,7 +35,6 @@ public:
     }
 
     bool isReady = false;
-    bool driverDestroyed = false;
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> singles;
