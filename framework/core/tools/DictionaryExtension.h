@@ -50,7 +50,7 @@ void RemoveData(Map& dictionary, const K& key) {
 
 } // namespace DictionaryExtension
 
-/// Further map helpers, by key and by position in the map's order.
+/// Further map functions, by key and by position in the map's order.
 namespace DictionaryEx {
 
 /// The value, or the empty value when the key is absent.

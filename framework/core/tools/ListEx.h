@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-/// List helpers: adding without repeats, random and weighted draws, weights, rows, columns and text. Draws come from
+/// List functions: adding without repeats, random and weighted draws, weights, rows, columns and text. Draws come from
 /// the run's shared generator.
 namespace OrlimGame::ListEx {
 

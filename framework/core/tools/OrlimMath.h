@@ -30,7 +30,7 @@ enum class OrlimPivot : int32_t {
     BottomRight = 8,
 };
 
-/// Numeric helpers of the interface and motion code. Rounding goes half to even.
+/// Numeric functions of the interface and motion code. Rounding goes half to even.
 namespace OrlimMath {
 
 /// Not clamped: factors outside 0 to 1 run past the ends.

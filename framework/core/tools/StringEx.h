@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-/// Text helpers: parsing, cutting at markers and paths. Texts are UTF-8 and counted in characters.
+/// Text functions: parsing, cutting at markers and paths. Texts are UTF-8 and counted in characters.
 namespace OrlimGame::StringEx {
 
 /// Surrounding white space and a sign allowed; anything else raises std::invalid_argument, and a number beyond int

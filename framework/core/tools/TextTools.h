@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// Small text helpers of the toolbox.
+/// Small text functions of the toolbox.
 namespace OrlimGame::OrlimTool {
 
 /// The number's decimal text with zeros in front up to `width` characters; longer text stays as it is.
