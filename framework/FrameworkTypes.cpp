@@ -6,12 +6,14 @@
 #include "framework/core/DriverManager.h"
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/settings/OrlimSetting.h"
+#include "framework/core/tools/MainThreadManager.h"
 
 namespace OrlimGame {
 
 void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<BaseObject>("BaseObject");
     types.Register<DriverManager>("DriverManager");
+    types.Register<MainThreadManager>("MainThreadManager");
     types.Register<ReferenceCollector>("ReferenceCollector");
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");

@@ -10,6 +10,7 @@
 #include "framework/core/loading/LoaderEngine.h"
 #include "framework/core/logic/LogicManager.h"
 #include "framework/core/settings/OrlimSetting.h"
+#include "framework/core/tools/MainThreadManager.h"
 
 namespace OrlimGame {
 namespace {
@@ -39,6 +40,10 @@ EventCenter& Visitor::EventCenter() {
 
 Engine::Ref<DriverManager> Visitor::Driver() {
     return DriverManager::Instance();
+}
+
+Engine::Ref<MainThreadManager> Visitor::MainThread() {
+    return MainThreadManager::Instance();
 }
 
 bool Visitor::IsReady() {

@@ -10,6 +10,7 @@ class BaseLoaderEngine;
 class DriverManager;
 class EventCenter;
 class LogicManager;
+class MainThreadManager;
 class GameCenter;
 class OrlimSetting;
 
@@ -24,6 +25,8 @@ public:
     static OrlimGame::EventCenter& EventCenter();
     /// The frame hub; nothing while no application runs or once it was destroyed.
     static Engine::Ref<DriverManager> Driver();
+    /// The runner of finished jobs' completions on the main thread.
+    static Engine::Ref<MainThreadManager> MainThread();
     /// True once a launcher was made.
     static bool IsReady();
     static void SetIsReady(bool value);
