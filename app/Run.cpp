@@ -26,8 +26,8 @@
 #include "engine/skeleton/SkeletonTypes.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextInput.h"
-#include "engine/ui/Interface.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Interface.h"
 
 #include <unistd.h>
 
