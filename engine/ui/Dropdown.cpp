@@ -132,12 +132,20 @@ void Dropdown::Show() {
             };
         }
     }
-    // Over everything else on the canvas: the last child of its root while it shows.
+    // Over everything else on the canvas: the last child of its root while it shows, anchored at a point there so
+    // that it keeps its size and place whatever its anchors were.
     listParent = listObject.Parent();
     listIndex = listObject.SiblingIndex();
+    authoredPlace = {authored->AnchorMin(), authored->AnchorMax(), authored->SizeDelta(), authored->AnchoredPosition()};
     if (auto canvas = Canvas::Of(Owner())) {
+        const glm::vec3 pivot = listObject.Position();
+        const glm::vec2 size = authored->Size();
         listObject.SetParent(canvas->OwnerRef(), true);
         listObject.SetAsLastSibling();
+        authored->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        authored->SetSizeDelta(size);
+        listObject.SetPosition(pivot);
+        authored->Refresh();
     }
     listObject.SetActive(true);
     list = Ref<SceneObject>(listObject);
@@ -162,6 +170,11 @@ void Dropdown::Hide() {
     if (listParent) {
         shown->SetParent(listParent, true);
         shown->SetSiblingIndex(listIndex);
+        if (auto rect = RectTransform::Of(*shown)) {
+            rect->SetAnchors(authoredPlace[0], authoredPlace[1]);
+            rect->SetSizeDelta(authoredPlace[2]);
+            rect->SetAnchoredPosition(authoredPlace[3]);
+        }
     }
     list.Reset();
 }

@@ -3,6 +3,9 @@
 #include "engine/core/Delegate.h"
 #include "engine/ui/Selectable.h"
 
+#include <glm/glm.hpp>
+
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +83,8 @@ private:
     Ref<SceneObject> list;
     Ref<SceneObject> listParent;
     int listIndex = 0;
+    /// The list's anchors, size and position as authored: anchor min, anchor max, size delta, anchored position.
+    std::array<glm::vec2, 4> authoredPlace{};
     std::vector<Ref<SceneObject>> items;
     int64_t shownFrame = -1;
 };

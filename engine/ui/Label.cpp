@@ -242,7 +242,8 @@ void Label::Describe(TypeBuilder<Label>& type) {
         .Field("bold", &Label::bold)
         .Field("italic", &Label::italic)
         .Field("noLineStart", &Label::noLineStart)
-        .Field("visibleCharacters", &Label::visibleCharacters);
+        .Field("visibleCharacters", &Label::visibleCharacters)
+        .Method("SetText", &Label::SetText);
 }
 
 } // namespace Engine

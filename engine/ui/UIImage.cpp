@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -92,6 +93,21 @@ void FillPolygons(UIImage::FillMethod method, int origin, float amount, bool clo
     }
 }
 
+// Moves the edges of an unturned picture onto whole pixels of the target, so that the pieces of a sliced picture
+// meet without a seam and its outline stays crisp. A turned one is left as it is.
+void SnapToPixels(const DrawSink& sink, std::span<float> xs, std::span<float> ys) {
+    const glm::mat4& m = sink.PixelTransform();
+    if (m[0][1] != 0 || m[1][0] != 0 || m[0][0] == 0 || m[1][1] == 0) {
+        return;
+    }
+    for (float& x : xs) {
+        x = (std::round(m[0][0] * x + m[3][0]) - m[3][0]) / m[0][0];
+    }
+    for (float& y : ys) {
+        y = (std::round(m[1][1] * y + m[3][1]) - m[3][1]) / m[1][1];
+    }
+}
+
 } // namespace
 
 void UIImage::SetSprite(std::shared_ptr<Sprite> value) {
@@ -136,6 +152,11 @@ void UIImage::SetFillAmount(float value) {
 
 void UIImage::SetFillClockwise(bool value) {
     fillClockwise = value;
+    Changed();
+}
+
+void UIImage::SetSliceBorder(glm::vec4 value) {
+    sliceBorder = value;
     Changed();
 }
 
@@ -191,13 +212,15 @@ void UIImage::Append(DrawSink& sink, const glm::vec4& given, float alpha) {
     } else if (type == Type::Filled) {
         AppendFilled(sink, rect, color);
     } else {
-        sink.AddQuad({{rect.x, rect.y}, {rect.x + rect.z, rect.y + rect.w}, Uv({0, 0}), Uv({1, 1})}, color);
+        float xs[2] = {rect.x, rect.x + rect.z}, ys[2] = {rect.y, rect.y + rect.w};
+        SnapToPixels(sink, xs, ys);
+        sink.AddQuad({{xs[0], ys[0]}, {xs[1], ys[1]}, Uv({0, 0}), Uv({1, 1})}, color);
     }
 }
 
 void UIImage::AppendSliced(DrawSink& sink, const glm::vec4& rect, const Color& color) {
     const glm::vec2 texels(sprite->Rect().z, sprite->Rect().w);
-    const glm::vec4 border = sprite->Border();
+    const glm::vec4 border = glm::any(glm::greaterThan(sliceBorder, glm::vec4(0))) ? sliceBorder : sprite->Border();
     const float perTexel = designPixelsPerUnit / sprite->PixelsPerUnit() / std::max(1e-3f, pixelsPerUnitMultiplier);
     // Left, bottom, right, top in canvas units, shrunk alike when the rectangle is too small for them.
     glm::vec4 edge = border * perTexel;
@@ -210,8 +233,9 @@ void UIImage::AppendSliced(DrawSink& sink, const glm::vec4& rect, const Color& c
         edge.y *= std::abs(rect.w) / up;
         edge.w *= std::abs(rect.w) / up;
     }
-    const float xs[4] = {rect.x, rect.x + edge.x, rect.x + rect.z - edge.z, rect.x + rect.z};
-    const float ys[4] = {rect.y, rect.y + edge.y, rect.y + rect.w - edge.w, rect.y + rect.w};
+    float xs[4] = {rect.x, rect.x + edge.x, rect.x + rect.z - edge.z, rect.x + rect.z};
+    float ys[4] = {rect.y, rect.y + edge.y, rect.y + rect.w - edge.w, rect.y + rect.w};
+    SnapToPixels(sink, xs, ys);
     const float fx[4] = {0, border.x / std::max(1.0f, texels.x), 1 - border.z / std::max(1.0f, texels.x), 1};
     const float fy[4] = {0, border.y / std::max(1.0f, texels.y), 1 - border.w / std::max(1.0f, texels.y), 1};
     for (int row = 0; row < 3; ++row) {
@@ -240,12 +264,25 @@ void UIImage::AppendTiled(DrawSink& sink, const glm::vec4& rect, const Color& co
         sink.AddQuad({{rect.x, rect.y}, {rect.x + rect.z, rect.y + rect.w}, Uv({0, 0}), Uv({1, 1})}, color);
         return;
     }
+    // The edges of all tiles, put on whole pixels together so that neighbours meet without a seam.
+    std::vector<float> xs, ys;
+    for (float x = 0; x < size.x; x += tile.x) {
+        xs.push_back(rect.x + x);
+    }
+    xs.push_back(rect.x + size.x);
     for (float y = 0; y < size.y; y += tile.y) {
-        for (float x = 0; x < size.x; x += tile.x) {
+        ys.push_back(rect.y + y);
+    }
+    ys.push_back(rect.y + size.y);
+    std::vector<float> snappedX = xs, snappedY = ys;
+    SnapToPixels(sink, snappedX, snappedY);
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (size_t column = 0; column + 1 < xs.size(); ++column) {
             // The last tile of a row or column is cut, and so is its picture.
-            const glm::vec2 part = glm::min(tile, size - glm::vec2(x, y)) / tile;
-            const glm::vec2 at(rect.x + x, rect.y + y);
-            sink.AddQuad({at, at + part * tile, Uv({0, 0}), Uv(part)}, color);
+            const glm::vec2 part = glm::vec2(xs[column + 1] - xs[column], ys[row + 1] - ys[row]) / tile;
+            sink.AddQuad(
+                {{snappedX[column], snappedY[row]}, {snappedX[column + 1], snappedY[row + 1]}, Uv({0, 0}), Uv(part)},
+                color);
         }
     }
 }
@@ -280,6 +317,7 @@ void UIImage::Describe(TypeBuilder<UIImage>& type) {
         .Field("fillAmount", &UIImage::fillAmount)
         .Field("fillClockwise", &UIImage::fillClockwise)
         .Field("pixelsPerUnitMultiplier", &UIImage::pixelsPerUnitMultiplier)
+        .Field("sliceBorder", &UIImage::sliceBorder)
         .Method("SetNativeSize", &UIImage::SetNativeSize);
 }
 

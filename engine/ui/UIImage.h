@@ -41,6 +41,10 @@ public:
     void SetFillAmount(float value);
     bool FillClockwise() const { return fillClockwise; }
     void SetFillClockwise(bool value);
+    /// The unstretched border of the sliced mode, in the sprite's texels (left, bottom, right, top), in place of the
+    /// sprite's own when any side is above 0: pictures in the pack carry none.
+    glm::vec4 SliceBorder() const { return sliceBorder; }
+    void SetSliceBorder(glm::vec4 value);
     /// Multiplies the sprite's texels a design pixel for its sliced border and tiles.
     float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float value);
@@ -72,6 +76,7 @@ private:
     float fillAmount = 1;
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1;
+    glm::vec4 sliceBorder{0};
 };
 
 inline auto DescribeEnum(UIImage::Type) {

@@ -295,11 +295,13 @@ TEST_F(InterfaceTest, ADropdownListsItsOptionsOverTheCanvasAndAClickChoosesOne) 
     // The list hangs from the dropdown's lower edge: the second row's middle is 90 below it.
     const auto corners = RectTransform::Of(*second)->WorldCorners();
     EXPECT_NEAR((corners[0].y + corners[1].y) / 2, 1080 - 40 - 90, 1e-3f);
+    EXPECT_NEAR(list->Size().x, 400, 1e-3f) << "as wide as the dropdown, also under the canvas";
     Tap(glm::vec2(corners[0] + corners[2]) * 0.5f);
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->Value(), 1);
     EXPECT_EQ(caption->Text(), "Brightcrag");
     EXPECT_EQ(list->Owner().Parent().TryGet(), &rect->Owner()) << "back where it was authored";
+    EXPECT_EQ(list->AnchorMax(), glm::vec2(1, 0));
 
     // A press elsewhere closes it and chooses nothing.
     Tap(At({0, 0}));

@@ -39,9 +39,13 @@ protected:
                 errors.emplace_back(text);
             }
         });
+        BeforeCanvas();
         root = World().CreateObject("Canvas");
         canvas = root->AddComponent<Canvas>();
     }
+
+    /// For services that must exist before the canvas is made, such as the renderer.
+    virtual void BeforeCanvas() {}
 
     Engine::World& World() { return app.GetWorld(); }
     Input& Feed() { return app.Service<Input>(); }
