@@ -34,6 +34,13 @@ public:
     /// Appends its geometry with the sink's transform at its object. `rect` is its rectangle in its object's space and
     /// `alpha` multiplies its colour (the canvas groups above it).
     virtual void Append(DrawSink& sink, const glm::vec4& rect, float alpha) = 0;
+    /// Whether a touch at `local` (a point of its rectangle `rect`, in its object's space) lands on it: anywhere in
+    /// the rectangle unless a graphic says otherwise.
+    virtual bool Hits(glm::vec2 local, const glm::vec4& rect) {
+        (void)local;
+        (void)rect;
+        return true;
+    }
     /// Its preferred size for layouts, or a negative value on an axis where it has none.
     virtual glm::vec2 PreferredSize() { return glm::vec2(-1); }
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/PointerSystem.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceHitSource.h"
 #include "engine/ui/Selectable.h"
@@ -61,6 +64,25 @@ void Interface::ClearFocus(const Selectable& control) {
     if (focus.TryGet() == &control) {
         focus.Reset();
     }
+}
+
+std::shared_ptr<const Image> Interface::Pixels(const std::shared_ptr<Texture>& texture) {
+    std::erase_if(pixels, [](const KeptPixels& kept) { return kept.texture.expired(); });
+    for (const KeptPixels& kept : pixels) {
+        if (kept.texture.lock() == texture) {
+            return kept.pixels;
+        }
+    }
+    Application* application = Application::Current();
+    Renderer* renderer = application ? application->FindService<Renderer>() : nullptr;
+    if (!renderer || !texture) {
+        return nullptr;
+    }
+    auto read = renderer->ReadTexture(texture, {texture->Width(), texture->Height()});
+    // A picture that can't be read is remembered as such, so that it is not asked for at every touch.
+    auto kept = read ? std::make_shared<const Image>(std::move(*read)) : std::shared_ptr<const Image>();
+    pixels.push_back({texture, kept});
+    return kept;
 }
 
 Interface* Interface::OfRunningApplication() {

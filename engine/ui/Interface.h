@@ -13,6 +13,8 @@ class Application;
 class Canvas;
 class HitSource;
 class Selectable;
+class Texture;
+struct Image;
 
 /// The canvases of a run: it lays them out at each frame's end, lets the pointer system touch their graphics in
 /// drawing order among the colliders, and keeps the keyboard's focus on one control at a time. A service of the
@@ -45,6 +47,10 @@ public:
     /// Takes the keyboard from `control` when it has it.
     void ClearFocus(const Selectable& control);
 
+    /// The pixels of `texture`, read back from the display once and kept while the texture lives: for pictures that
+    /// take touches by their alpha. Null without a renderer, or when they can't be read (logged).
+    std::shared_ptr<const Image> Pixels(const std::shared_ptr<Texture>& texture);
+
     /// The interface of the running application, or null.
     static Interface* OfRunningApplication();
 
@@ -53,6 +59,11 @@ private:
     std::vector<std::weak_ptr<Canvas>> canvases;
     std::shared_ptr<HitSource> source;
     Ref<Selectable> focus;
+    struct KeptPixels {
+        std::weak_ptr<Texture> texture;
+        std::shared_ptr<const Image> pixels;
+    };
+    std::vector<KeptPixels> pixels;
 };
 
 /// Adds the interface as a service: its layout in the layout phase of each frame, and its graphics as a source of

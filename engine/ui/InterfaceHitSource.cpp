@@ -84,6 +84,10 @@ void InterfaceHitSource::HitTest(glm::vec2 screenPoint, std::vector<PointerHit>&
             if (!Inside(step.rect->WorldCorners(), *point)) {
                 return;
             }
+            const auto local = WorldToLocal2D(*step.object, *point);
+            if (!local || !step.graphic->Hits(*local, step.rect->Rect())) {
+                return;
+            }
             for (const auto& clip : clips) {
                 if (!Inside(clip, *point)) {
                     return;

@@ -2,8 +2,10 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/DrawSink.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -196,15 +198,7 @@ void UIImage::Append(DrawSink& sink, const glm::vec4& given, float alpha) {
         return;
     }
     sink.SetTexture(sprite ? sprite->GetTexture() : nullptr, BlendMode::Alpha);
-    glm::vec4 rect = given;
-    if (preserveAspect && sprite && (type == Type::Simple || type == Type::Filled)) {
-        const glm::vec2 native = NativeSize();
-        if (native.x > 0 && native.y > 0) {
-            const float scale = std::min(std::abs(rect.z) / native.x, std::abs(rect.w) / native.y);
-            const glm::vec2 size = native * scale;
-            rect = {rect.x + (rect.z - size.x) * 0.5f, rect.y + (rect.w - size.y) * 0.5f, size.x, size.y};
-        }
-    }
+    const glm::vec4 rect = Fitted(given);
     if (type == Type::Sliced && sprite) {
         AppendSliced(sink, rect, color);
     } else if (type == Type::Tiled && sprite) {
@@ -216,6 +210,68 @@ void UIImage::Append(DrawSink& sink, const glm::vec4& given, float alpha) {
         SnapToPixels(sink, xs, ys);
         sink.AddQuad({{xs[0], ys[0]}, {xs[1], ys[1]}, Uv({0, 0}), Uv({1, 1})}, color);
     }
+}
+
+glm::vec4 UIImage::Fitted(const glm::vec4& rect) const {
+    if (preserveAspect && sprite && (type == Type::Simple || type == Type::Filled)) {
+        const glm::vec2 native = NativeSize();
+        if (native.x > 0 && native.y > 0) {
+            const float scale = std::min(std::abs(rect.z) / native.x, std::abs(rect.w) / native.y);
+            const glm::vec2 size = native * scale;
+            return {rect.x + (rect.z - size.x) * 0.5f, rect.y + (rect.w - size.y) * 0.5f, size.x, size.y};
+        }
+    }
+    return rect;
+}
+
+glm::vec2 UIImage::PictureFraction(glm::vec2 local, const glm::vec4& given) const {
+    const glm::vec4 rect = Fitted(given);
+    glm::vec2 fraction = (local - glm::vec2(rect.x, rect.y)) / glm::vec2(rect.z, rect.w);
+    if (type == Type::Tiled) {
+        const glm::vec2 tile = NativeSize() / std::max(1e-3f, pixelsPerUnitMultiplier);
+        if (tile.x > 0 && tile.y > 0) {
+            fraction = glm::fract((local - glm::vec2(rect.x, rect.y)) / tile);
+        }
+    } else if (type == Type::Sliced && sprite) {
+        // Through the slices: the borders keep their size, the middle stretches.
+        const glm::vec4 border = glm::any(glm::greaterThan(sliceBorder, glm::vec4(0))) ? sliceBorder : sprite->Border();
+        const float perTexel = designPixelsPerUnit / sprite->PixelsPerUnit() / std::max(1e-3f, pixelsPerUnitMultiplier);
+        const glm::vec2 texels(std::max(1.0f, sprite->Rect().z), std::max(1.0f, sprite->Rect().w));
+        for (int axis = 0; axis < 2; ++axis) {
+            const float low = border[axis] * perTexel, high = border[axis + 2] * perTexel;
+            const float length = rect[axis + 2], at = local[axis] - rect[axis];
+            const float lowShare = border[axis] / texels[axis], highShare = border[axis + 2] / texels[axis];
+            if (at < low) {
+                fraction[axis] = low > 0 ? at / low * lowShare : 0;
+            } else if (at > length - high) {
+                fraction[axis] = 1 - (high > 0 ? (length - at) / high * highShare : 0);
+            } else {
+                const float middle = length - low - high;
+                fraction[axis] = lowShare + (middle > 0 ? (at - low) / middle : 0) * (1 - lowShare - highShare);
+            }
+        }
+    }
+    return fraction;
+}
+
+bool UIImage::Hits(glm::vec2 local, const glm::vec4& rect) {
+    if (alphaHitThreshold <= 0 || !sprite || !sprite->GetTexture()) {
+        return true;
+    }
+    const glm::vec2 fraction = PictureFraction(local, rect);
+    if (fraction.x < 0 || fraction.y < 0 || fraction.x > 1 || fraction.y > 1) {
+        return false;
+    }
+    Interface* interface = Interface::OfRunningApplication();
+    const std::shared_ptr<const Image> pixels = interface ? interface->Pixels(sprite->GetTexture()) : nullptr;
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0) {
+        // Without its pixels the picture takes touches over its rectangle, as without a threshold.
+        return true;
+    }
+    const glm::vec4 r = sprite->Rect();
+    const int x = std::clamp(static_cast<int>(r.x + fraction.x * r.z), 0, pixels->width - 1);
+    const int y = std::clamp(static_cast<int>(r.y + (1 - fraction.y) * r.w), 0, pixels->height - 1);
+    return static_cast<float>(pixels->At(x, y).a) / 255.0f >= alphaHitThreshold;
 }
 
 void UIImage::AppendSliced(DrawSink& sink, const glm::vec4& rect, const Color& color) {
@@ -318,6 +374,7 @@ void UIImage::Describe(TypeBuilder<UIImage>& type) {
         .Field("fillClockwise", &UIImage::fillClockwise)
         .Field("pixelsPerUnitMultiplier", &UIImage::pixelsPerUnitMultiplier)
         .Field("sliceBorder", &UIImage::sliceBorder)
+        .Field("alphaHitThreshold", &UIImage::alphaHitThreshold)
         .Method("SetNativeSize", &UIImage::SetNativeSize);
 }
 

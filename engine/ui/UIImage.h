@@ -49,12 +49,18 @@ public:
     float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float value);
 
+    /// Touches land only where the picture's alpha is at least this; 0 takes them over the whole rectangle. The
+    /// picture's pixels are read back once for it.
+    float AlphaHitThreshold() const { return alphaHitThreshold; }
+    void SetAlphaHitThreshold(float value) { alphaHitThreshold = value; }
+
     /// The sprite's own size in canvas units; zero without a sprite.
     glm::vec2 NativeSize() const;
     /// Sizes the rectangle to the sprite's own size.
     void SetNativeSize();
 
     void Append(DrawSink& sink, const glm::vec4& rect, float alpha) override;
+    bool Hits(glm::vec2 local, const glm::vec4& rect) override;
     glm::vec2 PreferredSize() override;
 
     static void Describe(TypeBuilder<UIImage>& type);
@@ -63,6 +69,10 @@ private:
     void AppendSliced(DrawSink& sink, const glm::vec4& rect, const Color& color);
     void AppendTiled(DrawSink& sink, const glm::vec4& rect, const Color& color);
     void AppendFilled(DrawSink& sink, const glm::vec4& rect, const Color& color);
+    /// The rectangle the picture fills within `rect`: smaller when it keeps its aspect.
+    glm::vec4 Fitted(const glm::vec4& rect) const;
+    /// The point of the picture, from 0 at its lower left to 1 at its upper right, drawn at `local`.
+    glm::vec2 PictureFraction(glm::vec2 local, const glm::vec4& rect) const;
     /// The sprite's texture coordinates at a point of the picture, from 0 at its lower left to 1 at its upper
     /// right.
     glm::vec2 Uv(glm::vec2 fraction) const;
@@ -77,6 +87,7 @@ private:
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1;
     glm::vec4 sliceBorder{0};
+    float alphaHitThreshold = 0;
 };
 
 inline auto DescribeEnum(UIImage::Type) {
