@@ -173,6 +173,17 @@ CanvasStep Canvas::GroupsAt(const SceneObject& object) {
 
 void Canvas::PlaceRoot() {
     SceneObject& object = Owner();
+    // A canvas inside another is placed by its rect transform like any object there, at the outer one's scale; it
+    // only draws its tree on its own, by its own sort order.
+    if (auto parent = object.Parent()) {
+        if (auto outer = Canvas::Of(*parent)) {
+            scaleFactor = outer->ScaleFactor();
+            if (auto rect = RectTransform::Of(object)) {
+                rect->SetDrivenByCanvas(false);
+            }
+            return;
+        }
+    }
     const glm::vec2 screen = ScreenSize();
     float scale = 1;
     if (auto scaler = object.GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {

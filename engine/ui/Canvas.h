@@ -41,7 +41,8 @@ struct CanvasStep {
 /// ordered among the others by its sort order. It places its own object at the screen's middle, scaled by its
 /// scaler, so that the world positions of its objects are screen units (design pixels from the lower left); its
 /// rect transform spans the screen in canvas units. Its graphics are drawn, and take touches, in the order of the
-/// hierarchy: parents before children, siblings in order.
+/// hierarchy: parents before children, siblings in order. A canvas inside another's tree is placed by its rect
+/// transform there and draws that part of the tree by its own sort order.
 class Canvas : public ScreenLayer {
 public:
     enum class RenderMode { Overlay, Camera };

@@ -76,14 +76,17 @@ TEST_F(Touches, AClipCutsTouchesAndAHigherSortOrderIsOnTop) {
     Tap(At({250, 0}));
     EXPECT_THAT(Heard(), ElementsAre("Inside", "Below")) << "outside the view its content is cut away";
 
-    auto upper = World().CreateObject("Upper");
-    upper->AddComponent<Canvas>()->SetSortOrder(5);
-    Picture("Popup", {100, 100}, {250, 0}, upper);
+    // A canvas of its own inside this one, placed by its rect transform, on top by its sort order.
+    auto upper = Rect("Upper", {300, 300}, {250, 0});
+    upper->Owner().SetSiblingIndex(0);
+    upper->Owner().AddComponent<Canvas>()->SetSortOrder(5);
+    Picture("Popup", {100, 100}, {0, 0}, upper->OwnerRef());
     canvas->SetSortOrder(1);
     Tap(At({250, 0}));
     canvas->SetSortOrder(9);
     Tap(At({250, 0}));
     EXPECT_THAT(Heard(), ElementsAre("Popup", "Below"));
+    EXPECT_EQ(upper->Owner().Position(), glm::vec3(1920 + 250, 1080, 0)) << "where its rect transform puts it";
 }
 
 } // namespace
