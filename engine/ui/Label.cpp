@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -127,6 +128,18 @@ TextOptions Label::Options(float width) const {
 const TextLayout& Label::Layout() {
     const float width = wrap ? Width() : 0;
     if (stale || width != laidOutWidth) {
+        if (!(fontSize > 0 && std::isfinite(fontSize))) {
+            // A size that shows nothing lays out nothing, so that the atlas is never asked for such glyphs.
+            if (!reportedSize) {
+                reportedSize = true;
+                Log::Error("{}: a label can't be set at size {}", OwnerRef() ? Owner().Path() : Object::Label(),
+                           fontSize);
+            }
+            layout.Build(std::string_view(), Options(width));
+            laidOutWidth = width;
+            stale = false;
+            return layout;
+        }
         layout.Build(text, Options(width));
         laidOutWidth = width;
         stale = false;
@@ -145,7 +158,8 @@ std::span<TextQuad> Label::EditQuads() {
 
 glm::vec2 Label::PreferredSize() {
     if (measureStale) {
-        measure.Build(text, Options(0));
+        measure.Build(fontSize > 0 && std::isfinite(fontSize) ? std::string_view(text) : std::string_view(),
+                      Options(0));
         measureStale = false;
     }
     return {measure.PreferredSize().x, Layout().PreferredSize().y};

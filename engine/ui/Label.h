@@ -101,6 +101,7 @@ private:
     int caret = -1;
     Color caretColor;
     bool reportedNoFonts = false;
+    bool reportedSize = false;
 };
 
 inline auto DescribeEnum(Label::VerticalAlign) {

@@ -100,7 +100,6 @@ private:
     float scrollSensitivity = 50;
 
     glm::vec2 velocity{0};
-    glm::vec2 springSpeed{0};
     bool dragging = false;
     glm::vec2 pointerStart{0};
     glm::vec2 contentStart{0};
@@ -108,7 +107,6 @@ private:
     bool reported = false;
     glm::vec2 reportedPosition{-1};
     glm::vec4 reportedBounds{0};
-    bool notifying = false;
 };
 
 inline auto DescribeEnum(ScrollView::Movement) {
