@@ -96,8 +96,11 @@ void TextField::ShowText() {
         cursor += methods->CompositionCursor();
     }
     if (auto* label = textComponent.TryGet()) {
-        // The player's text is shown as typed: a "<" is a character, not a tag.
+        // The player's text is shown as typed, a "<" as a character rather than a tag, on one line.
         label->SetRich(false);
+        if (label->Wrap()) {
+            label->SetWrap(false);
+        }
         label->SetText(EncodeUtf8(shown));
         bool on = false;
         if (focused) {
@@ -105,9 +108,41 @@ void TextField::ShowText() {
             on = std::fmod(now - blinkStart, blinkSeconds * 2) < blinkSeconds;
         }
         label->SetCaret(on ? cursor : -1, caretColor);
+        KeepCursorInView(*label, cursor);
     }
     if (auto* hint = placeholder.TryGet()) {
         hint->SetEnabled(text.empty() && !(focused && InputMethods() && !InputMethods()->Composition().empty()));
+    }
+}
+
+void TextField::KeepCursorInView(Engine::Label& label, int cursor) {
+    auto rect = RectTransform::Of(label.Owner());
+    if (!rect || label.Wrap() || label.Align() != TextAlign::Left) {
+        return;
+    }
+    if (!scrollKnown) {
+        scrollBase = rect->AnchoredPosition().x;
+        scrollKnown = true;
+    }
+    const TextLayout& layout = label.Layout();
+    const auto& characters = layout.Characters();
+    float pen = 0;
+    if (cursor < static_cast<int>(characters.size())) {
+        pen = characters[static_cast<size_t>(std::max(0, cursor))].origin.x;
+    } else if (!characters.empty()) {
+        pen = characters.back().origin.x + characters.back().advance;
+    }
+    // The text slides sideways, under the field's mask, so that the cursor stays inside the label's width.
+    const float width = std::abs(rect->Size().x);
+    if (pen - scroll > width) {
+        scroll = pen - width;
+    } else if (pen - scroll < 0) {
+        scroll = pen;
+    }
+    scroll = std::clamp(scroll, 0.0f, std::max(0.0f, layout.PreferredSize().x - width));
+    const glm::vec2 position = rect->AnchoredPosition();
+    if (position.x != scrollBase - scroll) {
+        rect->SetAnchoredPosition({scrollBase - scroll, position.y});
     }
 }
 

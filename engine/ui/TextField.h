@@ -13,8 +13,9 @@ class Label;
 
 /// A line of text that the player types into: a click gives it the keyboard and the system's input methods, the
 /// text shows in its label (as dots for a password) with a blinking cursor and what is being composed, and the
-/// placeholder shows while it is empty. Backspace, delete, the arrows, home and end edit; control-v pastes; return
-/// or a press elsewhere ends the editing.
+/// placeholder shows while it is empty; a line longer than the label slides sideways to keep the cursor in view
+/// (a rect mask on the field cuts it at the field's edges). Backspace, delete, the arrows, home and end edit; control-v
+/// pastes; return or a press elsewhere ends the editing.
 class TextField : public Selectable, public PointerClickHandler {
 public:
     enum class ContentType { Standard, Password };
@@ -64,6 +65,7 @@ private:
     void Insert(std::string_view typed);
     void Edit(std::u32string next, int caretAfter);
     void ShowText();
+    void KeepCursorInView(Engine::Label& label, int cursor);
     void Composed();
     glm::vec4 ScreenArea() const;
 
@@ -78,6 +80,10 @@ private:
     int caret = 0;
     int64_t pressedFrame = -1;
     double blinkStart = 0;
+    /// How far the label has slid left from where it was authored, to keep the cursor in view.
+    float scroll = 0;
+    float scrollBase = 0;
+    bool scrollKnown = false;
 };
 
 inline auto DescribeEnum(TextField::ContentType) {

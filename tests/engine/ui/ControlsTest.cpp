@@ -247,6 +247,19 @@ TEST_F(FieldTest, AClickedFieldTakesTypingEditsAtItsCursorAndEndsOnReturn) {
     EXPECT_EQ(field->Text(), "Wre-n 鹪");
 }
 
+TEST_F(FieldTest, ALongLineSlidesSidewaysToKeepTheCursorInView) {
+    auto shown = RectTransform::Of(field->TextComponent()->Owner());
+    Tap(At({0, 0}));
+    Type("The walnut mitre opened in the damp; clamp it overnight");
+    const float slid = -shown->AnchoredPosition().x;
+    EXPECT_GT(slid, 0);
+    const auto& characters = field->TextComponent()->Layout().Characters();
+    const float end = characters.back().origin.x + characters.back().advance;
+    EXPECT_NEAR(end - slid, shown->Size().x, 1e-2f) << "the cursor at the end sits at the label's right edge";
+    Key("home");
+    EXPECT_EQ(shown->AnchoredPosition().x, 0) << "and at the start, back at its left";
+}
+
 TEST_F(FieldTest, APasswordShowsDotsAndAPressElsewhereEndsTheEditing) {
     field->SetContentType(TextField::ContentType::Password);
     field->SetCharacterLimit(5);

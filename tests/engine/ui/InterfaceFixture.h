@@ -44,6 +44,9 @@ protected:
         canvas = root->AddComponent<Canvas>();
     }
 
+    /// The scenes unload while the test's own members still live, since controls tell their listeners as they go.
+    void TearDown() override { app.Shutdown(); }
+
     /// For services that must exist before the canvas is made, such as the renderer.
     virtual void BeforeCanvas() {}
 
