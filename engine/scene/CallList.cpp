@@ -49,7 +49,9 @@ void CallList::Invoke() const {
             Log::Error("{} in {}: {}", target->Label(), call.method, error.what());
         }
     }
-    listeners();
+    // A listener that raises ends only its own call.
+    listeners.CallEach(
+        [](const std::exception& error) { Log::Error("a listener of a call list failed: {}", error.what()); });
 }
 
 void Codec<CallList>::Read(const Node& node, CallList& value, ReadContext& context) {
