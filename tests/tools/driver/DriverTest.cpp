@@ -256,15 +256,19 @@ TEST_F(Driving, UntilTextWaitsForShownText) {
 }
 
 TEST_F(Driving, TheDrawingPiecesTogetherAtFourWindowShapes) {
-    // A lit scene, a line, a skeleton between two clips and text in both scripts, at each shape a player may have.
+    // Every control, a lit scene, a line, a skeleton between two clips and text in both scripts, at each shape a
+    // player may have; and a tap on a control that lands where it is drawn.
     for (auto [width, height] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}) {
-        Quarrow::Options options = Options("Toolkit");
+        Quarrow::Options options = Options("Everything");
         options.width = width;
         options.height = height;
         Quarrow::Driver driver(options);
         driver.SetExtraTypes(FixtureTypes);
         const std::string file = (shots / fmt::format("toolkit-{}x{}.png", width, height)).string();
-        ASSERT_EQ(driver.ExecuteText("until Caption\nwait 0.3\nshot " + file + "\n"), 0) << driver.Failure();
+        ASSERT_EQ(driver.ExecuteText("until Caption\nwait 0.3\nshot " + file +
+                                     "\ntap OpenButton\nuntil text The drawer is open 1\n"),
+                  0)
+            << driver.Failure();
         Image shot = Load(fmt::format("toolkit-{}x{}.png", width, height));
         EXPECT_EQ(shot.width, width);
         EXPECT_EQ(shot.height, height);
