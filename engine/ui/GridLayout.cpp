@@ -28,7 +28,10 @@ glm::ivec2 GridLayout::Cells(int count) const {
     } else if (const float pitch = cellSize.x + spacing.x; pitch > 0) {
         // A pitch of zero or less puts every cell on one spot, or further back: one row holds them all.
         const float width = Available(0);
-        columns = std::clamp(static_cast<int>(std::floor((width + spacing.x) / pitch + 1e-3f)), 1, count);
+        // Clamped while still a float: a huge or undefined width must not overflow the count.
+        const float fit = std::floor((width + spacing.x) / pitch + 1e-3f);
+        columns =
+            std::isfinite(fit) ? static_cast<int>(std::clamp(fit, 1.0f, static_cast<float>(std::max(count, 1)))) : 1;
     }
     const int rows = constraint == Constraint::FixedRowCount ? std::min(fixed, count) : CeilDivide(count, columns);
     return {columns, rows};

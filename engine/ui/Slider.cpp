@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +17,15 @@ float Slider::Clamped(float given) const {
     const float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
     float result = std::isfinite(given) ? std::clamp(given, low, high) : low;
     if (wholeNumbers) {
+        // Rounded, then kept inside the range: with bounds between whole numbers the nearest one inside wins.
         result = std::nearbyint(result);
+        if (result > high) {
+            result = std::floor(high);
+        }
+        if (result < low) {
+            result = std::ceil(low);
+        }
+        result = std::clamp(result, low, high);
     }
     return result;
 }
@@ -48,11 +57,19 @@ void Slider::SetNormalizedValue(float share) {
 }
 
 void Slider::SetMinValue(float given) {
+    if (!std::isfinite(given)) {
+        Log::Error("{}: a slider's bound must be a number", Label());
+        return;
+    }
     minValue = given;
     Set(value, true);
 }
 
 void Slider::SetMaxValue(float given) {
+    if (!std::isfinite(given)) {
+        Log::Error("{}: a slider's bound must be a number", Label());
+        return;
+    }
     maxValue = given;
     Set(value, true);
 }

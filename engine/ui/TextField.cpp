@@ -91,7 +91,10 @@ void TextField::ShowText() {
     int cursor = std::clamp(caret, 0, static_cast<int>(shown.size()));
     if (TextInput* methods = InputMethods(); focused && methods && methods->HasInput(*this)) {
         // What is being composed shows at the cursor, as the player will get it.
-        const std::u32string composing = DecodeUtf8(methods->Composition());
+        std::u32string composing = DecodeUtf8(methods->Composition());
+        if (contentType == ContentType::Password) {
+            composing.assign(composing.size(), passwordDot);
+        }
         shown.insert(static_cast<size_t>(cursor), composing);
         cursor += methods->CompositionCursor();
     }
