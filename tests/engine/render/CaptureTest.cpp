@@ -3,6 +3,22 @@
 namespace Engine::Testing {
 namespace {
 
+TEST_F(RenderTest, ACameraWithPartOfTheWindowFillsItsCapture) {
+    auto half = World().CreateObject("Half")->AddComponent<Camera>();
+    half->SetViewport({0.5f, 0, 0.5f, 1});
+    half->SetClearColor({0, 1, 0, 1});
+    half->SetCullingMask(1u << 4);
+    auto picture = Drawing().CaptureCamera(*half);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 640) << "its part of the window";
+    EXPECT_EQ(picture->height, 720);
+    EXPECT_EQ(picture->At(1, 360), green) << "its left edge is the camera's, not empty";
+    EXPECT_EQ(picture->At(638, 10), green);
+    auto kept = half.Pin();
+    World().DestroyNow(half->Owner());
+    EXPECT_FALSE(Drawing().CaptureCamera(*kept)) << "a camera whose object is gone gives nothing";
+}
+
 TEST_F(RenderTest, ACameraCapturedAloneAtAnySize) {
     AddSprite(SolidSprite(red));
     auto other = World().CreateObject("Other")->AddComponent<Camera>();
