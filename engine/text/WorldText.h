@@ -2,8 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Drawable.h"
+#include "engine/text/GlyphMesh.h"
 #include "engine/text/TextLayout.h"
-#include "engine/text/TextMesh.h"
 
 #include <glm/glm.hpp>
 
@@ -95,7 +95,7 @@ private:
     int visibleCharacters = -1;
 
     TextLayout layout;
-    TextMesh mesh;
+    GlyphMesh mesh;
     std::u32string decoded;
     bool stale = true;
     bool textChecked = false;

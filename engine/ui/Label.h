@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/text/GlyphMesh.h"
 #include "engine/text/TextLayout.h"
-#include "engine/text/TextMesh.h"
 #include "engine/ui/Graphic.h"
 
 #include <array>
@@ -92,7 +92,7 @@ private:
 
     TextLayout layout;
     TextLayout measure;
-    TextMesh mesh;
+    GlyphMesh mesh;
     float laidOutWidth = -1;
     bool stale = true;
     bool measureStale = true;

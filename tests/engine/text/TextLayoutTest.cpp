@@ -1,6 +1,6 @@
 #include "TextFixture.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/text/TextMesh.h"
+#include "engine/text/GlyphMesh.h"
 
 #include <gmock/gmock.h>
 
@@ -183,7 +183,7 @@ TEST_F(TextTest, CallersMoveAndRecolourQuadsAndTheMeshFollows) {
     quad.color.a = 0.25f;
 
     GlyphAtlas atlas;
-    TextMesh mesh;
+    GlyphMesh mesh;
     glm::mat4 toPixels(1);
     toPixels[3] = glm::vec4(0.25f, 0.25f, 0, 1); // off the pixel grid
     mesh.Build(atlas, layout, layout.Quads(), toPixels);

@@ -1,4 +1,4 @@
-#include "engine/text/TextMesh.h"
+#include "engine/text/GlyphMesh.h"
 
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
@@ -46,8 +46,8 @@ void Snap(const glm::mat4& toPixels, const glm::mat2& back, glm::vec2& low, glm:
 
 } // namespace
 
-void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads,
-                     const glm::mat4& toPixels) {
+void GlyphMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads,
+                      const glm::mat4& toPixels) {
     const float scale = ScaleOf(toPixels);
     // When the atlas empties itself midway, the glyphs found before are gone: once more finds them all again.
     if (!Fill(atlas, layout, quads, scale, &toPixels)) {
@@ -56,15 +56,15 @@ void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<cons
     Group(atlas);
 }
 
-void TextMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads,
-                     float pixelsPerUnit) {
+void GlyphMesh::Build(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads,
+                      float pixelsPerUnit) {
     if (!Fill(atlas, layout, quads, pixelsPerUnit, nullptr)) {
         Fill(atlas, layout, quads, pixelsPerUnit, nullptr);
     }
     Group(atlas);
 }
 
-void TextMesh::Draw(DrawSink& sink, GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads) {
+void GlyphMesh::Draw(DrawSink& sink, GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads) {
     Build(atlas, layout, quads, sink.PixelTransform());
     for (const TextBatch& batch : batches) {
         sink.SetTexture(batch.texture, BlendMode::Alpha);
@@ -91,8 +91,8 @@ void TextMesh::Draw(DrawSink& sink, GlyphAtlas& atlas, const TextLayout& layout,
     }
 }
 
-void TextMesh::Group(GlyphAtlas& atlas) { // Runs of quads on one page; a quad that draws nothing ends a run, so that
-                                          // each stays contiguous.
+void GlyphMesh::Group(GlyphAtlas& atlas) { // Runs of quads on one page; a quad that draws nothing ends a run, so that
+                                           // each stays contiguous.
     batches.clear();
     int current = -1;
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -112,8 +112,8 @@ void TextMesh::Group(GlyphAtlas& atlas) { // Runs of quads on one page; a quad t
     }
 }
 
-bool TextMesh::Fill(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads, float pixelsPerUnit,
-                    const glm::mat4* toPixels) {
+bool GlyphMesh::Fill(GlyphAtlas& atlas, const TextLayout& layout, std::span<const TextQuad> quads, float pixelsPerUnit,
+                     const glm::mat4* toPixels) {
     const uint64_t generation = atlas.Generation();
     vertices.clear();
     pages.clear();

@@ -32,7 +32,7 @@ struct TextBatch {
 
 /// The vertices that draw a layout's quads from the glyph atlas, four a quad in the quads' corner order, for any
 /// drawing code: world text, interface labels. Its buffers are kept from one build to the next.
-class TextMesh {
+class GlyphMesh {
 public:
     /// `toPixels` maps the layout's units to the pixels they are drawn to; glyphs are taken from the atlas at that
     /// scale. Each glyph quad moves by less than a pixel so that its corner lands on a whole pixel, which keeps it
