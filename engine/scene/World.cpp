@@ -327,7 +327,8 @@ void World::RunLateUpdates() {
     RunStep(1);
 }
 
-void World::Destroy(const Ref<SceneObject>& object, float delay) {
+template <typename T>
+void World::AskToDestroy(const Ref<T>& object, float delay) {
     auto pinned = object.Pin();
     if (!pinned || pinned->IsDestroyed()) {
         return;
@@ -342,19 +343,12 @@ void World::Destroy(const Ref<SceneObject>& object, float delay) {
     destroyQueue.push_back(pinned);
 }
 
+void World::Destroy(const Ref<SceneObject>& object, float delay) {
+    AskToDestroy(object, delay);
+}
+
 void World::Destroy(const Ref<Component>& component, float delay) {
-    auto pinned = component.Pin();
-    if (!pinned || pinned->IsDestroyed()) {
-        return;
-    }
-    const double at = time.Now() + std::max(0.0f, delay);
-    if (pinned->destroyQueued) {
-        pinned->destroyAt = std::min(pinned->destroyAt, at);
-        return;
-    }
-    pinned->destroyQueued = true;
-    pinned->destroyAt = at;
-    destroyQueue.push_back(pinned);
+    AskToDestroy(component, delay);
 }
 
 void World::RunDestroys() {

@@ -79,6 +79,9 @@ public:
     void Guard(Object& object, const char* hook, F&& call);
 
 private:
+    /// Queues destruction at the frame's end once `delay` has passed; the earliest request wins.
+    template <typename T>
+    void AskToDestroy(const Ref<T>& object, float delay);
     void Register(Component& component, int step);
     void Unregister(Component& component, int step);
     void RunStep(int step);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Script.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/Bob.h"
 
 #include <gmock/gmock.h>
 
@@ -16,25 +17,7 @@ using namespace Engine;
 
 namespace {
 
-// Bobs its object up and down on a looping tween, as the showcase scene asks.
-class Bob : public Script {
-public:
-    float height = 1;
-    float duration = 1;
-
-    static void Describe(TypeBuilder<Bob>& type) {
-        type.Base<Script>().Field("height", &Bob::height).Field("duration", &Bob::duration);
-    }
-
-protected:
-    void Start() override {
-        SceneObject& object = Owner();
-        Service<TweenManager>()
-            .To(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition,
-                object.LocalPosition() + glm::vec3(0, height, 0), duration)
-            .SetLoops(-1, LoopType::Yoyo);
-    }
-};
+using Testing::Bob;
 
 TEST(RealWindow, TheShowcaseTweensItsBirdOnScreen) {
     const char* display = std::getenv("DISPLAY");

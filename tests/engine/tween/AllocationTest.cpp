@@ -1,5 +1,6 @@
 #include "TweenFixture.h"
 #include "engine/tween/Ease.h"
+#include "tests/support/Allocations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,39 +11,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-// Counts every allocation of this test program. A replaced operator new must be global; nothing else reads it.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-// clang-format off
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-// clang-format on
 
 namespace Engine::Testing {
 namespace {
@@ -91,9 +59,9 @@ TEST_F(ManyTweens, SteadyFramesAllocateNothing) {
     // A loop of the sequence, so that everything in it has begun once.
     Frames(40, Frame60);
 
-    const long before = allocations.load();
+    const long before = AllocationCount();
     Frames(120, Frame60);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_EQ(updates, 160);
     EXPECT_GT(loops, 6);
     EXPECT_NE(props[3]->position.y, 0);

@@ -12,6 +12,7 @@
 #include "engine/scene/Script.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/TweenManager.h"
+#include "tests/support/Bob.h"
 
 #include <gmock/gmock.h>
 
@@ -24,25 +25,7 @@ using testing::HasSubstr;
 
 namespace {
 
-// Bobs its object up and down on a looping tween, started from a scene file.
-class Bob : public Script {
-public:
-    float height = 1;
-    float duration = 1;
-
-    static void Describe(TypeBuilder<Bob>& type) {
-        type.Base<Script>().Field("height", &Bob::height).Field("duration", &Bob::duration);
-    }
-
-protected:
-    void Start() override {
-        SceneObject& object = Owner();
-        Service<TweenManager>()
-            .To(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition,
-                object.LocalPosition() + glm::vec3(0, height, 0), duration)
-            .SetLoops(-1, LoopType::Yoyo);
-    }
-};
+using Testing::Bob;
 
 // Says in the log that it was tapped.
 class Tapped : public Script, public PointerClickHandler {
