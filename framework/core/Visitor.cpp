@@ -19,9 +19,6 @@ namespace {
 struct Members {
     std::shared_ptr<OrlimGame::EventCenter> eventCenter;
     std::shared_ptr<OrlimSetting> setting;
-    std::shared_ptr<OrlimGame::GameCenter> gameCenter;
-    std::shared_ptr<LogicManager> logic;
-    std::shared_ptr<BaseLoaderEngine> loader;
 };
 
 Members& Held() {
@@ -68,27 +65,27 @@ std::shared_ptr<OrlimSetting> Visitor::Settings() {
 }
 
 const std::shared_ptr<GameCenter>& Visitor::GameCenter() {
-    return Held().gameCenter;
+    return RunState::Of().Slot<OrlimGame::GameCenter>();
 }
 
 void Visitor::SetGameCenter(std::shared_ptr<OrlimGame::GameCenter> value) {
-    Held().gameCenter = std::move(value);
+    RunState::Of().Slot<OrlimGame::GameCenter>() = std::move(value);
 }
 
 const std::shared_ptr<LogicManager>& Visitor::Logic() {
-    return Held().logic;
+    return RunState::Of().Slot<LogicManager>();
 }
 
 void Visitor::SetLogic(std::shared_ptr<LogicManager> value) {
-    Held().logic = std::move(value);
+    RunState::Of().Slot<LogicManager>() = std::move(value);
 }
 
 const std::shared_ptr<BaseLoaderEngine>& Visitor::Loader() {
-    return Held().loader;
+    return RunState::Of().Slot<BaseLoaderEngine>();
 }
 
 void Visitor::SetLoader(std::shared_ptr<BaseLoaderEngine> value) {
-    Held().loader = std::move(value);
+    RunState::Of().Slot<BaseLoaderEngine>() = std::move(value);
 }
 
 } // namespace OrlimGame

@@ -16,7 +16,8 @@ class OrlimSetting;
 
 /// The registry through which every part of the framework and the game reaches the shared services. Its members
 /// belong to the running application: launchers store services in it at start-up, and others are made on first
-/// use and kept for the run. Accessors for classes of higher layers are declared here and defined there.
+/// use and kept for the run. Accessors for classes of higher layers are declared here and defined there; a service
+/// that a launcher stores lives in `RunState::Slot<T>()`, and its accessors are defined beside the service's class.
 class Visitor {
 public:
     Visitor() = delete;
