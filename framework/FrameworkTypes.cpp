@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/EngineTypes.h"
+#include "framework/core/BaseFrameWork.h"
 #include "framework/core/BaseObject.h"
 #include "framework/core/DriverManager.h"
 #include "framework/core/logic/ReferenceCollector.h"
@@ -11,6 +12,7 @@
 namespace OrlimGame {
 
 void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
+    types.Register<BaseFrameWork>("BaseFrameWork");
     types.Register<BaseObject>("BaseObject");
     types.Register<DriverManager>("DriverManager");
     types.Register<MainThreadManager>("MainThreadManager");

@@ -93,6 +93,7 @@ void Application::Shutdown() {
         return;
     }
     shutDown = true;
+    onQuit.CallEach(ReportNotice);
     world->Clear();
     scheduler.Clear();
     onShutdown.CallEach(ReportNotice);

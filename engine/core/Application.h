@@ -64,6 +64,8 @@ public:
     Chain<bool> onPause;
     Chain<bool> onFocus;
     Chain<> onLowMemory;
+    /// At the end of a run, while the scenes are still there.
+    Chain<> onQuit;
     /// At the end of a run, after the scenes have unloaded and before the services end.
     Chain<> onShutdown;
 

@@ -72,6 +72,20 @@ glm::vec3 Camera::ScreenToWorld(glm::vec2 point, glm::vec2 targetSize) const {
     return near - direction * (near.z / direction.z);
 }
 
+Ref<Camera> Camera::Main() {
+    auto registry = DrawRegistry::OfRunningApplication();
+    if (!registry) {
+        return {};
+    }
+    for (const auto& entry : registry->Cameras()) {
+        auto camera = entry.lock();
+        if (camera && camera->Owner().Tag() == mainTag) {
+            return Ref<Camera>(camera.get());
+        }
+    }
+    return {};
+}
+
 void Camera::OnEnable() {
     if (auto registry = DrawRegistry::OfRunningApplication()) {
         registry->Add(*this);

@@ -48,6 +48,10 @@ public:
     const DrawSlot& Slot() const { return slot; }
     DrawSlot& Slot() { return slot; }
 
+    /// The scene's main camera: the first enabled camera, in order of switching on, whose object is tagged
+    /// "MainCamera"; null when there is none or no application runs.
+    static Ref<Camera> Main();
+
     static void Describe(TypeBuilder<Camera>& type);
 
 protected:
@@ -56,6 +60,8 @@ protected:
 
 private:
     void Changed() { ++version; }
+
+    static constexpr const char* mainTag = "MainCamera";
 
     float orthographicSize = 10.8f;
     float depth = 0;

@@ -2,7 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/DriverManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/core/GameCenter.h"
@@ -19,6 +22,10 @@ namespace {
 struct Members {
     std::shared_ptr<OrlimGame::EventCenter> eventCenter;
     std::shared_ptr<OrlimSetting> setting;
+    Engine::Ref<Engine::Camera> sceneCamera;
+    Engine::Ref<Engine::Camera> uiCamera;
+    Engine::Ref<Engine::Canvas> rootCanvas;
+    Engine::Ref<Engine::SceneObject> popUiLayer;
 };
 
 Members& Held() {
@@ -86,6 +93,38 @@ const std::shared_ptr<BaseLoaderEngine>& Visitor::Loader() {
 
 void Visitor::SetLoader(std::shared_ptr<BaseLoaderEngine> value) {
     RunState::Of().Slot<BaseLoaderEngine>() = std::move(value);
+}
+
+Engine::Ref<Engine::Camera> Visitor::SceneCamera() {
+    Members& members = Held();
+    if (!members.sceneCamera) {
+        members.sceneCamera = Engine::Camera::Main();
+    }
+    return members.sceneCamera;
+}
+
+const Engine::Ref<Engine::Camera>& Visitor::UICamera() {
+    return Held().uiCamera;
+}
+
+void Visitor::SetUICamera(Engine::Ref<Engine::Camera> value) {
+    Held().uiCamera = std::move(value);
+}
+
+const Engine::Ref<Engine::Canvas>& Visitor::rootCanvas() {
+    return Held().rootCanvas;
+}
+
+void Visitor::SetRootCanvas(Engine::Ref<Engine::Canvas> value) {
+    Held().rootCanvas = std::move(value);
+}
+
+const Engine::Ref<Engine::SceneObject>& Visitor::PopUiLayer() {
+    return Held().popUiLayer;
+}
+
+void Visitor::SetPopUiLayer(Engine::Ref<Engine::SceneObject> value) {
+    Held().popUiLayer = std::move(value);
 }
 
 } // namespace OrlimGame

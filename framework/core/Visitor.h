@@ -4,6 +4,12 @@
 
 #include <memory>
 
+namespace Engine {
+class Camera;
+class Canvas;
+class SceneObject;
+} // namespace Engine
+
 namespace OrlimGame {
 
 class BaseLoaderEngine;
@@ -40,6 +46,16 @@ public:
     static void SetLogic(std::shared_ptr<LogicManager> value);
     static const std::shared_ptr<BaseLoaderEngine>& Loader();
     static void SetLoader(std::shared_ptr<BaseLoaderEngine> value);
+
+    /// The scene's main camera, looked up again once the one held was destroyed (as by a scene load).
+    static Engine::Ref<Engine::Camera> SceneCamera();
+    /// The interface camera, the root canvas and the pop-up layer, stored by the game's launcher.
+    static const Engine::Ref<Engine::Camera>& UICamera();
+    static void SetUICamera(Engine::Ref<Engine::Camera> value);
+    static const Engine::Ref<Engine::Canvas>& rootCanvas();
+    static void SetRootCanvas(Engine::Ref<Engine::Canvas> value);
+    static const Engine::Ref<Engine::SceneObject>& PopUiLayer();
+    static void SetPopUiLayer(Engine::Ref<Engine::SceneObject> value);
 };
 
 } // namespace OrlimGame

@@ -159,8 +159,11 @@ TEST_F(Fixture, QuitIsARequestThenScenesUnloadThenServicesEnd) {
     Frame();
     EXPECT_TRUE(after && app.QuitRequested());
     journal.clear();
+    app.onQuit += [this] { journal.push_back("quit notice"); };
+    app.onShutdown += [this] { journal.push_back("shutdown notice"); };
     app.Shutdown();
-    EXPECT_THAT(journal, ElementsAre("Quitter.OnDisable", "Quitter.OnDestroy", "service ends"));
+    EXPECT_THAT(journal, ElementsAre("quit notice", "Quitter.OnDisable", "Quitter.OnDestroy", "shutdown notice",
+                                     "service ends"));
 }
 
 TEST(Applications, TwoRunsInOneProcessLeaveNothingBehind) {

@@ -67,5 +67,19 @@ TEST_F(RenderTest, WhatDrawsLastShowsOnTop) {
     EXPECT_EQ(At(Shot(), centre), green);
 }
 
+TEST_F(RenderTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
+    EXPECT_FALSE(Camera::Main()) << "the fixture's camera is not tagged";
+    auto first = World().CreateObject("First")->AddComponent<Camera>();
+    auto second = World().CreateObject("Second")->AddComponent<Camera>();
+    second->Owner().SetTag("MainCamera");
+    first->Owner().SetTag("MainCamera");
+    EXPECT_TRUE(Camera::Main() == first);
+    first->SetEnabled(false);
+    EXPECT_TRUE(Camera::Main() == second);
+    World().Destroy(second->Owner());
+    app.Frame(0.016f);
+    EXPECT_FALSE(Camera::Main());
+}
+
 } // namespace
 } // namespace Engine::Testing
