@@ -5,6 +5,7 @@
 #include "framework/core/BaseObject.h"
 #include "framework/core/DriverManager.h"
 #include "framework/core/logic/ReferenceCollector.h"
+#include "framework/core/pools/PoolTypes.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
 
@@ -15,6 +16,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<DriverManager>("DriverManager");
     types.Register<MainThreadManager>("MainThreadManager");
     types.Register<ReferenceCollector>("ReferenceCollector");
+    RegisterPoolTypes(types);
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");
 }
