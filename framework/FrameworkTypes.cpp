@@ -4,6 +4,7 @@
 #include "engine/resources/EngineTypes.h"
 #include "framework/core/BaseObject.h"
 #include "framework/core/DriverManager.h"
+#include "framework/core/components/ComponentTypes.h"
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/pools/PoolTypes.h"
 #include "framework/core/settings/OrlimSetting.h"
@@ -17,6 +18,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<MainThreadManager>("MainThreadManager");
     types.Register<ReferenceCollector>("ReferenceCollector");
     RegisterPoolTypes(types);
+    RegisterComponentTypes(types);
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");
 }
