@@ -5,7 +5,9 @@
 #include "framework/core/BaseFrameWork.h"
 #include "framework/core/BaseObject.h"
 #include "framework/core/DriverManager.h"
+#include "framework/core/components/ComponentTypes.h"
 #include "framework/core/logic/ReferenceCollector.h"
+#include "framework/core/pools/PoolTypes.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
 
@@ -17,6 +19,8 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<DriverManager>("DriverManager");
     types.Register<MainThreadManager>("MainThreadManager");
     types.Register<ReferenceCollector>("ReferenceCollector");
+    RegisterPoolTypes(types);
+    RegisterComponentTypes(types);
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");
 }

@@ -112,7 +112,7 @@ void DrawBatch::EndItem(const Object& drawer) {
 }
 
 void DrawBatch::AddWorld(DrawRegistry& registry, const SortingLayers& layers, const Camera& camera,
-                         const glm::mat4& worldToPixels, FrameStats& stats) {
+                         const glm::mat4& worldToPixels, FrameStats& stats, uint64_t frame) {
     for (const auto& weak : registry.Drawables()) {
         auto drawable = weak.lock();
         auto owner = drawable ? drawable->OwnerRef().Pin() : nullptr;
@@ -128,6 +128,7 @@ void DrawBatch::AddWorld(DrawRegistry& registry, const SortingLayers& layers, co
             ++stats.culled;
             continue;
         }
+        drawable->Slot().drawnIn = frame;
         const float z = std::isnan(world[3].z) ? 0.0f : world[3].z;
         BeginItem(worldToPixels, world,
                   {drawable->SortingLayerIndex(layers), drawable->Order(), z, drawable->Slot().sequence});

@@ -30,9 +30,10 @@ public:
     /// Starts a pass into the current SDL target. `clip` is the pass's part of the target in pixels: left, top,
     /// right, bottom. `target` is the texture drawn into, or null for the window.
     void BeginPass(const glm::vec4& clip, std::shared_ptr<Texture> target);
-    /// Adds the registry's drawers that `camera` shows; `worldToPixels` maps world space to the target's pixels.
+    /// Adds the registry's drawers that `camera` shows, marking them as drawn in `frame`; `worldToPixels` maps world
+    /// space to the target's pixels.
     void AddWorld(DrawRegistry& registry, const SortingLayers& layers, const Camera& camera,
-                  const glm::mat4& worldToPixels, FrameStats& stats);
+                  const glm::mat4& worldToPixels, FrameStats& stats, uint64_t frame);
     /// Adds a screen layer at `key`; `screenToPixels` maps its screen units to the target's pixels.
     void AddScreenLayer(ScreenLayer& layer, const glm::mat4& screenToPixels, const DrawKey& key);
     /// Sorts and draws what was added. Lights, when given, are applied as the drawing order passes their layers.

@@ -18,6 +18,8 @@ struct DrawSlot {
     size_t index = SIZE_MAX;
     /// The order of registration: the last tie-break of drawing order.
     uint64_t sequence = 0;
+    /// The number of the last drawn frame in which some camera showed it.
+    uint64_t drawnIn = 0;
 };
 
 /// The enabled drawers, cameras, screen layers and lights of a run, registered as they switch on and off, so that

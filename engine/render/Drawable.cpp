@@ -1,5 +1,6 @@
 #include "engine/render/Drawable.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace Engine {
@@ -28,6 +29,15 @@ void Drawable::OnDisable() {
     if (auto registry = slot.registry.lock()) {
         registry->Remove(*this);
     }
+    if (visible) {
+        SetVisible(false);
+    }
+}
+
+void Drawable::SetVisible(bool value) {
+    visible = value;
+    onVisibilityChanged.CallEach([this](const std::exception& error) { Log::Error("{}: {}", Label(), error.what()); },
+                                 value);
 }
 
 void Drawable::Describe(TypeBuilder<Drawable>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/DrawRegistry.h"
 #include "engine/render/DrawSink.h"
@@ -51,6 +52,12 @@ public:
     const DrawSlot& Slot() const { return slot; }
     DrawSlot& Slot() { return slot; }
 
+    /// True while the last frame drawn showed it through some camera: on a layer that camera shows, inside its view.
+    bool IsVisible() const { return visible; }
+    /// Told true when a drawn frame shows it and the one before did not, false when a drawn frame no longer shows it
+    /// or it is switched off. Runs after the drawing, so its handlers may change the scene.
+    Chain<bool> onVisibilityChanged;
+
     static void Describe(TypeBuilder<Drawable>& type);
 
 protected:
@@ -61,9 +68,13 @@ protected:
     void Changed() { ++version; }
 
 private:
+    friend class Renderer;
+    void SetVisible(bool value);
+
     std::string sortingLayer = "Default";
     int order = 0;
     uint64_t version = 1;
+    bool visible = false;
     DrawSlot slot;
     SortingLayerCache layerCache;
 };

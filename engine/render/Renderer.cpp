@@ -4,6 +4,7 @@
 #include "engine/core/ScopeGuard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawBatch.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LightPass.h"
 #include "engine/render/RendererBuffers.h"
@@ -97,6 +98,7 @@ void Renderer::DrawFrame() {
     }
     shown = now;
     Draw(nullptr);
+    UpdateVisibility();
 }
 
 std::optional<Image> Renderer::Capture() {
@@ -107,6 +109,7 @@ std::optional<Image> Renderer::Capture() {
     shown = Current();
     Image image;
     Draw(&image);
+    UpdateVisibility();
     if (image.pixels.empty()) {
         return std::nullopt;
     }
@@ -152,7 +155,7 @@ void Renderer::DrawCamera(Camera& camera, glm::vec2 targetSize, const glm::mat4&
     const glm::mat4 worldToPixels = toPixels * camera.WorldToTarget(targetSize);
     DrawBatch& batch = buffers->batch;
     batch.BeginPass(clip, camera.Target());
-    batch.AddWorld(*registry, layers, camera, worldToPixels, stats);
+    batch.AddWorld(*registry, layers, camera, worldToPixels, stats, drawnFrames);
     // Screen layers through this camera: its viewport stands for the whole screen, after its world.
     const glm::mat4 screenToPixels = toPixels * glm::mat4(rect.z / screenSize.x, 0, 0, 0, 0, rect.w / screenSize.y, 0,
                                                           0, 0, 0, 1, 0, rect.x, rect.y, 0, 1);
@@ -167,6 +170,22 @@ void Renderer::DrawCamera(Camera& camera, glm::vec2 targetSize, const glm::mat4&
     SDL_RenderSetClipRect(sdl, nullptr);
 }
 
+void Renderer::UpdateVisibility() {
+    // Gathered first: a handler may switch drawers on and off, which changes the registry.
+    std::vector<std::shared_ptr<Drawable>> changed;
+    for (const auto& weak : registry->Drawables()) {
+        auto drawable = weak.lock();
+        if (drawable && (drawable->Slot().drawnIn == drawnFrames) != drawable->IsVisible()) {
+            changed.push_back(std::move(drawable));
+        }
+    }
+    for (const auto& drawable : changed) {
+        if (drawable->IsActiveAndEnabled()) {
+            drawable->SetVisible(!drawable->IsVisible());
+        }
+    }
+}
+
 bool Renderer::RefuseInsideDrawing() const {
     if (drawing) {
         Log::Error("a frame can't be drawn from inside the drawing of another");
@@ -176,6 +195,7 @@ bool Renderer::RefuseInsideDrawing() const {
 
 void Renderer::Draw(Image* capture) {
     FlagScope guard(drawing);
+    ++drawnFrames;
     Window::Native& native = window->GetNative();
     SDL_Renderer* sdl = native.renderer;
     stats.drawn = true;

@@ -82,6 +82,8 @@ private:
     };
 
     Signature Current();
+    /// Tells the drawers whose visibility the frame just drawn changed.
+    void UpdateVisibility();
     /// True, with a log line, while a drawing is under way.
     bool RefuseInsideDrawing() const;
     void Draw(Image* capture);
@@ -97,6 +99,8 @@ private:
     std::optional<Signature> shown;
     uint64_t manualChanges = 0;
     FrameStats stats;
+    /// Counts the frames drawn, captures included, to tell which drawers the last one showed.
+    uint64_t drawnFrames = 0;
     /// Set while a frame or a capture is drawn: drawing again from inside (a drawer's Append) is refused.
     bool drawing = false;
 };

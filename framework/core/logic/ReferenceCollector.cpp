@@ -27,8 +27,9 @@ void ReferenceCollector::Describe(Engine::TypeBuilder<ReferenceCollector>& type)
 }
 
 void PoolComponent::Recycle() {
-    DispatchEvent<std::shared_ptr<PoolComponent>>(EventName::RECYCLE,
-                                                  std::static_pointer_cast<PoolComponent>(shared_from_this()));
+    // As the base type: the pool listens for any interface logic object.
+    DispatchEvent<std::shared_ptr<OrlimComponent>>(EventName::RECYCLE,
+                                                   std::static_pointer_cast<OrlimComponent>(shared_from_this()));
 }
 
 } // namespace OrlimGame

@@ -109,5 +109,30 @@ TEST_F(RenderTest, DrawingFromInsideADrawingIsRefused) {
     EXPECT_EQ(errors, 3);
 }
 
+TEST_F(RenderTest, ADrawerIsToldWhenDrawnFramesStartAndStopShowingIt) {
+    auto shapes = World().CreateObject("Shapes")->AddComponent<Shapes>();
+    shapes->bounds = {{-1, -1, 0}, {1, 1, 0}};
+    std::vector<bool> told;
+    shapes->onVisibilityChanged.Add([&](bool visible) { told.push_back(visible); });
+    Drawing().DrawFrame();
+    Drawing().DrawFrame();
+    EXPECT_TRUE(shapes->IsVisible());
+    shapes->Owner().SetLocalPosition({30, 0, 0});
+    Drawing().DrawFrame();
+    EXPECT_FALSE(shapes->IsVisible()) << "outside the view";
+    shapes->Owner().SetLocalPosition({0, 0, 0});
+    shapes->Owner().SetLayer(3);
+    camera->SetCullingMask(~(1u << 3));
+    Drawing().DrawFrame();
+    EXPECT_FALSE(shapes->IsVisible()) << "on a layer the camera doesn't show";
+    auto second = World().CreateObject("Second")->AddComponent<Camera>();
+    second->SetCullingMask(1u << 3);
+    Drawing().DrawFrame();
+    EXPECT_TRUE(shapes->IsVisible()) << "some camera shows it";
+    shapes->SetEnabled(false);
+    EXPECT_FALSE(shapes->IsVisible());
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+}
+
 } // namespace
 } // namespace Engine::Testing
