@@ -1,18 +1,23 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
 
 namespace OrlimGame {
 
+class BaseBackManager;
 class BaseLoaderEngine;
+class CameraFade;
 class DriverManager;
 class EventCenter;
 class LogicManager;
 class MainThreadManager;
 class GameCenter;
 class OrlimSetting;
+class ViewManager;
+class WindowManager;
 
 /// The registry through which every part of the framework and the game reaches the shared services. Its members
 /// belong to the running application: launchers store services in it at start-up, and others are made on first
@@ -40,6 +45,19 @@ public:
     static void SetLogic(std::shared_ptr<LogicManager> value);
     static const std::shared_ptr<BaseLoaderEngine>& Loader();
     static void SetLoader(std::shared_ptr<BaseLoaderEngine> value);
+
+    // The screens' services and the back key's mini-game hook, defined beside their classes.
+    static const std::shared_ptr<ViewManager>& View();
+    static void SetView(std::shared_ptr<ViewManager> value);
+    static const std::shared_ptr<WindowManager>& Window();
+    static void SetWindow(std::shared_ptr<WindowManager> value);
+    static const std::shared_ptr<BaseBackManager>& Back();
+    static void SetBack(std::shared_ptr<BaseBackManager> value);
+    static const std::shared_ptr<OrlimGame::CameraFade>& CameraFade();
+    static void SetCameraFade(std::shared_ptr<OrlimGame::CameraFade> value);
+    /// The open mini-game panel's close action, which the back key runs once and clears; empty while none is open.
+    static Engine::Delegate<void()> MiniGameRootClose();
+    static void SetMiniGameRootClose(Engine::Delegate<void()> value);
 };
 
 } // namespace OrlimGame
