@@ -8,6 +8,7 @@
 #include "framework/core/screens/View.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace OrlimGame {
 
@@ -29,6 +30,9 @@ std::string SimpleTypeName(const std::type_info& type) {
 }
 
 void BaseViewManager::Init() {
+    if (!Visitor::GameCenter()) {
+        throw std::logic_error("a view or window manager was made before the application hub");
+    }
     Visitor::GameCenter()->AddListener(EventName::LOW_MEMORY,
                                        EventHandle<>::Bind(this, &BaseViewManager::LowMemoryHandle));
 }

@@ -9,11 +9,15 @@
 #include "framework/core/screens/motions/BaseUIMotion.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace OrlimGame {
 
 std::shared_ptr<WindowManager> WindowManager::Create(const Engine::Ref<Engine::SceneObject>& container,
                                                      std::shared_ptr<DarkModal> darkModal) {
+    if (!darkModal) {
+        throw std::logic_error("a window manager needs its backdrop");
+    }
     auto manager = Engine::Make<WindowManager>();
     manager->Init();
     manager->_container = container;
