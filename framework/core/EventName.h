@@ -32,6 +32,8 @@ struct EventName {
     static constexpr const char* SOUND_VOLUME_CHANGED = "SOUND_VOLUME_CHANGED";
     static constexpr const char* MUSIC_VOLUME_CHANGED = "MUSIC_VOLUME_CHANGED";
     static constexpr const char* CUSTOM_BACK = "CUSTOM_BACK";
+    /// On the global event center: the fade's duration (float) and whether it clears (bool).
+    static constexpr const char* ChangeFade = "ChangeFade";
 };
 
 } // namespace OrlimGame

@@ -5,6 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "framework/core/EventName.h"
 #include "framework/core/Visitor.h"
+#include "framework/core/screens/ViewManager.h"
+#include "framework/core/screens/WindowManager.h"
 #include "framework/core/settings/OrlimSetting.h"
 
 namespace OrlimGame {
@@ -58,6 +60,30 @@ void GameCenter::ResetGameSpeed() {
 
 void GameCenter::Quit() {
     Engine::Application::Current()->RequestQuit();
+}
+
+bool GameCenter::UIBack() {
+    if (const auto& windows = Visitor::Window()) {
+        if (std::shared_ptr<OrlimScreen> top = windows->TopWindow()) {
+            top->Internal_Back();
+            return true;
+        }
+    }
+    // One press both closes the panel and goes on to the view.
+    if (Engine::Delegate<void()> close = Visitor::MiniGameRootClose()) {
+        close();
+        // A close action that put another in its place keeps that one.
+        if (Visitor::MiniGameRootClose() == close) {
+            Visitor::SetMiniGameRootClose({});
+        }
+    }
+    if (const auto& views = Visitor::View()) {
+        if (std::shared_ptr<OrlimView> current = views->CurrentView()) {
+            current->Internal_Back();
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameCenter::Internal_OnApplicationPause(bool pauseStatus) {

@@ -26,6 +26,9 @@ public:
     void ResetGameSpeed();
     bool IsGamePause() const { return _isGamePause; }
     void Quit();
+    /// Gives the back key to the top window, else to the current view, running the open mini-game panel's close
+    /// action on the way; false when neither a window nor a view took it.
+    bool UIBack();
 
     void Internal_OnApplicationPause(bool pauseStatus);
     void Internal_OnApplicationFocus(bool hasFocus);

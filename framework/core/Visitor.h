@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -12,13 +13,17 @@ class SceneObject;
 
 namespace OrlimGame {
 
+class BaseBackManager;
 class BaseLoaderEngine;
+class CameraFade;
 class DriverManager;
 class EventCenter;
 class LogicManager;
 class MainThreadManager;
 class GameCenter;
 class OrlimSetting;
+class ViewManager;
+class WindowManager;
 
 /// The registry through which every part of the framework and the game reaches the shared services. Its members
 /// belong to the running application: launchers store services in it at start-up, and others are made on first
@@ -56,6 +61,19 @@ public:
     static void SetRootCanvas(Engine::Ref<Engine::Canvas> value);
     static const Engine::Ref<Engine::SceneObject>& PopUiLayer();
     static void SetPopUiLayer(Engine::Ref<Engine::SceneObject> value);
+
+    // The screens' services and the back key's mini-game hook, defined beside their classes.
+    static const std::shared_ptr<ViewManager>& View();
+    static void SetView(std::shared_ptr<ViewManager> value);
+    static const std::shared_ptr<WindowManager>& Window();
+    static void SetWindow(std::shared_ptr<WindowManager> value);
+    static const std::shared_ptr<BaseBackManager>& Back();
+    static void SetBack(std::shared_ptr<BaseBackManager> value);
+    static const std::shared_ptr<OrlimGame::CameraFade>& CameraFade();
+    static void SetCameraFade(std::shared_ptr<OrlimGame::CameraFade> value);
+    /// The open mini-game panel's close action, which the back key runs once and clears; empty while none is open.
+    static Engine::Delegate<void()> MiniGameRootClose();
+    static void SetMiniGameRootClose(Engine::Delegate<void()> value);
 };
 
 } // namespace OrlimGame

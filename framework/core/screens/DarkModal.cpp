@@ -1,0 +1,82 @@
+#include "framework/core/screens/DarkModal.h"
+
+#include "engine/core/Application.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/EventName.h"
+
+namespace OrlimGame {
+namespace {
+
+/// Passes the clicks on its object to a delegate.
+class ClickRelay : public Engine::Component, public Engine::PointerClickHandler {
+public:
+    Engine::Delegate<void(const Engine::Ref<Engine::SceneObject>&, const Engine::PointerEvent&)> onClick;
+
+    void OnPointerClick(const Engine::PointerEvent& eventData) override {
+        auto call = onClick;
+        if (call) {
+            call(OwnerRef(), eventData);
+        }
+    }
+};
+
+} // namespace
+
+void DarkModal::OnInitialize() {
+    _canvasGroup = GetComponent<Engine::CanvasGroup>();
+    ListenToClicks();
+}
+
+void DarkModal::ListenToClicks() {
+    Engine::Ref<Engine::SceneObject> image = GetChild("Image");
+    if (!image) {
+        return;
+    }
+    image->AddComponent<ClickRelay>()->onClick = decltype(ClickRelay::onClick)::Bind(this, &DarkModal::OnClickModal);
+}
+
+void DarkModal::OnClickModal(const Engine::Ref<Engine::SceneObject>& /*target*/,
+                             const Engine::PointerEvent& /*eventData*/) {
+    DispatchEvent(EventName::CLICK_MODAL);
+}
+
+void DarkModal::SetAlpha(float alpha) {
+    if (_canvasGroup) {
+        _canvasGroup->SetAlpha(alpha);
+    }
+}
+
+void DarkModal::SetAlpha(float alpha, float duration, Engine::Delegate<void()> complete) {
+    if (!_canvasGroup) {
+        return;
+    }
+    auto& tweens = Engine::Service<Engine::TweenManager>();
+    tweens.Kill(*_canvasGroup);
+    auto fade = tweens.To(*_canvasGroup, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, alpha, duration);
+    if (complete) {
+        fade.OnComplete(std::move(complete));
+    }
+}
+
+void DarkModal::SetAsLastSibling() {
+    if (GetComponent<Engine::RectTransform>()) {
+        Asset()->SetAsLastSibling();
+    }
+}
+
+int DarkModal::Depth() const {
+    return GetComponent<Engine::RectTransform>() ? Asset()->SiblingIndex() : 0;
+}
+
+void DarkModal::SetDepth(int depth) {
+    if (GetComponent<Engine::RectTransform>()) {
+        Asset()->SetSiblingIndex(depth);
+    }
+}
+
+} // namespace OrlimGame
