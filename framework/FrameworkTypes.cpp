@@ -8,6 +8,7 @@
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
+#include "framework/data/tables/TextResource.h"
 
 namespace OrlimGame {
 
@@ -23,6 +24,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
     Engine::RegisterDataAssetLoader<OrlimSetting>(resources, types);
+    RegisterTableLoaders(resources);
 }
 
 } // namespace OrlimGame
