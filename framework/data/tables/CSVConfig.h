@@ -70,10 +70,10 @@ public:
     explicit CSVConfig(std::string fileName) : BaseConfig(std::move(fileName)) {}
 
     /// The table's one instance in this run, made on first use.
-    static T& Instance()
-        requires(!std::is_void_v<T>)
-    {
-        return *RunState::Of().Single<T>();
+    template <typename Table = T>
+        requires(!std::is_void_v<Table>)
+    static Table& Instance() {
+        return *RunState::Of().Single<Table>();
     }
 
     /// The record of that id; the default record for an empty or unknown id.
