@@ -10,6 +10,7 @@
 #include "framework/core/pools/PoolTypes.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
+#include "framework/data/tables/TextResource.h"
 
 namespace OrlimGame {
 
@@ -27,6 +28,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
     Engine::RegisterDataAssetLoader<OrlimSetting>(resources, types);
+    RegisterTableLoaders(resources);
 }
 
 } // namespace OrlimGame

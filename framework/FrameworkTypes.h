@@ -9,7 +9,7 @@ namespace OrlimGame {
 
 /// Describes the framework's scene scripts, records and settings assets, bases first.
 void RegisterFrameworkTypes(Engine::TypeRegistry& types);
-/// Lets the pack load the framework's settings assets.
+/// Lets the pack load the framework's settings assets and tables.
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types);
 
 } // namespace OrlimGame
