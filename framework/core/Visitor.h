@@ -12,6 +12,7 @@ class SceneObject;
 
 namespace OrlimGame {
 
+class AdaptionModule;
 class BaseLoaderEngine;
 class DriverManager;
 class EventCenter;
@@ -56,6 +57,10 @@ public:
     static void SetRootCanvas(Engine::Ref<Engine::Canvas> value);
     static const Engine::Ref<Engine::SceneObject>& PopUiLayer();
     static void SetPopUiLayer(Engine::Ref<Engine::SceneObject> value);
+
+    /// The adaptation of the root camera and canvas to the screen, stored by the launcher.
+    static const std::shared_ptr<AdaptionModule>& Adaption();
+    static void SetAdaption(std::shared_ptr<AdaptionModule> value);
 };
 
 } // namespace OrlimGame
