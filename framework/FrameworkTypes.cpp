@@ -8,6 +8,7 @@
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
+#include "framework/core/utils/UtilsTypes.h"
 
 namespace OrlimGame {
 
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<ReferenceCollector>("ReferenceCollector");
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");
+    RegisterUtilsTypes(types);
 }
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
