@@ -10,6 +10,7 @@
 #include "framework/core/pools/PoolTypes.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
+#include "framework/core/utils/UtilsTypes.h"
 #include "framework/data/tables/TextResource.h"
 
 namespace OrlimGame {
@@ -24,6 +25,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterComponentTypes(types);
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");
+    RegisterUtilsTypes(types);
 }
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {

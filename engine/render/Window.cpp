@@ -153,6 +153,14 @@ std::string Window::ClipboardText() const {
     return copied;
 }
 
+bool Window::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Error("the clipboard refused the text: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 void Window::Deliver(const PlatformEvent& event) {
     if (!listener) {
         return;

@@ -52,6 +52,8 @@ public:
     void StopTextInput();
     /// The clipboard's text; "" when it holds none.
     std::string ClipboardText() const;
+    /// Puts plain text on the clipboard; false, logged, when the system refuses it.
+    bool SetClipboardText(const std::string& text);
 
     void SetListener(Listener value) { listener = std::move(value); }
     /// Gathers the pending events and hands each to the listener; the application calls it once a frame.

@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace OrlimGame {
 
+class AdaptionModule;
 class BaseBackManager;
 class BaseLoaderEngine;
 class CameraFade;
@@ -74,6 +75,10 @@ public:
     /// The open mini-game panel's close action, which the back key runs once and clears; empty while none is open.
     static Engine::Delegate<void()> MiniGameRootClose();
     static void SetMiniGameRootClose(Engine::Delegate<void()> value);
+
+    /// The adaptation of the root camera and canvas to the screen, stored by the launcher.
+    static const std::shared_ptr<AdaptionModule>& Adaption();
+    static void SetAdaption(std::shared_ptr<AdaptionModule> value);
 };
 
 } // namespace OrlimGame

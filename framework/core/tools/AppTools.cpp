@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AddressOpener.h"
+#include "engine/render/Renderer.h"
 #include "framework/core/TypeName.h"
 #include "framework/core/tools/MainThreadManager.h"
 
@@ -69,6 +70,15 @@ void OpenURL(const std::string& address) {
         opener->Open(address);
     } else {
         Engine::Log::Error("OpenURL: no address opener runs, so {} stays closed", address);
+    }
+}
+
+void CopyToClipboard(const std::string& text) {
+    Engine::Application* application = Engine::Application::Current();
+    if (auto* renderer = application ? application->FindService<Engine::Renderer>() : nullptr) {
+        renderer->GetWindow().SetClipboardText(text);
+    } else {
+        Engine::Log::Error("CopyToClipboard: no window runs, so the clipboard is out of reach");
     }
 }
 

@@ -18,6 +18,8 @@ namespace OrlimGame::OrlimTool {
 void Quit();
 /// Hands a web address to the run's address opener, which refuses anything but http and https.
 void OpenURL(const std::string& address);
+/// Puts the text on the system clipboard as plain text; logged when there is no window to reach it through.
+void CopyToClipboard(const std::string& text);
 /// Shows nothing: only the authoring tools show folders.
 void RevealInFinder(const std::string& folder);
 /// The current call stack, a frame a line, as the platform writes it.

@@ -66,6 +66,15 @@ TEST(WindowOptionsTest, ReadsTheSizeAsWidthByHeight) {
     EXPECT_EQ(*WindowOptions::ParseSize("2400x1080"), glm::ivec2(2400, 1080));
 }
 
+TEST(WindowTest, TextPutOnTheClipboardReadsBackAsItWas) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string error;
+    auto window = Window::Open(WindowOptions(), error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(window->SetClipboardText("门 P2\nopen"));
+    EXPECT_EQ(window->ClipboardText(), "门 P2\nopen");
+}
+
 TEST(WindowTest, WithoutADisplayOpeningGivesOneLineOfError) {
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string kept = previous ? previous : "";
