@@ -19,6 +19,8 @@ class LogicManager;
 class MainThreadManager;
 class GameCenter;
 class OrlimSetting;
+class SaveDataManager;
+class SaveSlotManager;
 
 /// The registry through which every part of the framework and the game reaches the shared services. Its members
 /// belong to the running application: launchers store services in it at start-up, and others are made on first
@@ -56,6 +58,13 @@ public:
     static void SetRootCanvas(Engine::Ref<Engine::Canvas> value);
     static const Engine::Ref<Engine::SceneObject>& PopUiLayer();
     static void SetPopUiLayer(Engine::Ref<Engine::SceneObject> value);
+
+    /// The save stores and the named slots, each made on first use; a setter replaces it, and after null the next
+    /// read makes a fresh one.
+    static const std::shared_ptr<SaveDataManager>& SaveData();
+    static void SetSaveData(std::shared_ptr<SaveDataManager> value);
+    static const std::shared_ptr<SaveSlotManager>& SaveSlot();
+    static void SetSaveSlot(std::shared_ptr<SaveSlotManager> value);
 };
 
 } // namespace OrlimGame

@@ -16,10 +16,11 @@ namespace OrlimGame::Testing {
 
 /// A running application with a fresh save folder, and the log's error lines.
 struct SaveFixture : testing::Test {
-    Engine::Application app;
+    // Before the application, which may still log and save while it ends.
     std::filesystem::path root;
     std::vector<std::string> errors;
     std::vector<std::string> infos;
+    Engine::Application app;
 
     SaveFixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "quarrow-saves-XXXXXX").string();
