@@ -92,7 +92,7 @@ std::string Run::Open() {
     if (!opened.folder) {
         return opened.error;
     }
-    dataFolder = std::make_unique<DataFolder>(std::move(*opened.folder));
+    dataFolder = std::make_shared<DataFolder>(std::move(*opened.folder));
 
     app = std::make_unique<Application>();
     app->GetLogger().SetMinimum(options.verbose ? LogLevel::Info : LogLevel::Warning);
@@ -101,6 +101,7 @@ std::string Run::Open() {
     for (const auto& folder : options.resources) {
         resources.AddFolder(folder);
     }
+    app->AddService(dataFolder);
     app->AddService(std::make_shared<Preferences>(dataFolder->Path()));
     // Sound steps first in the frame, so that clips end by the clock before anything asks about them.
     auto& audio = app->AddService(

@@ -49,7 +49,8 @@ private:
     Options options;
     std::function<void(Engine::Application&)> extraTypes;
     std::shared_ptr<Engine::Window> window;
-    std::unique_ptr<Engine::DataFolder> dataFolder;
+    // Shared with the application, whose services find the folder through it; the lock lasts until both let go.
+    std::shared_ptr<Engine::DataFolder> dataFolder;
     std::unique_ptr<Engine::Application> app;
     bool closed = false;
 };

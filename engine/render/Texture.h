@@ -21,6 +21,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsTarget() const { return target; }
+    /// The pixels still held in memory: null once they moved to the renderer, and for a target.
+    const std::shared_ptr<const Image>& MemoryImage() const { return image; }
     /// True once the renderer has it; false again if the renderer went away.
     bool IsUploaded() const;
 

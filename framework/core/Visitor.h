@@ -24,6 +24,8 @@ class MainThreadManager;
 class GameCenter;
 class OrlimSetting;
 class ViewManager;
+class SaveDataManager;
+class SaveSlotManager;
 class WindowManager;
 
 /// The registry through which every part of the framework and the game reaches the shared services. Its members
@@ -79,6 +81,13 @@ public:
     /// The adaptation of the root camera and canvas to the screen, stored by the launcher.
     static const std::shared_ptr<AdaptionModule>& Adaption();
     static void SetAdaption(std::shared_ptr<AdaptionModule> value);
+
+    /// The save stores and the named slots, each made on first use; a setter replaces it, and after null the next
+    /// read makes a fresh one.
+    static const std::shared_ptr<SaveDataManager>& SaveData();
+    static void SetSaveData(std::shared_ptr<SaveDataManager> value);
+    static const std::shared_ptr<SaveSlotManager>& SaveSlot();
+    static void SetSaveSlot(std::shared_ptr<SaveSlotManager> value);
 };
 
 } // namespace OrlimGame

@@ -55,6 +55,10 @@ void SteamSetting::Describe(Engine::TypeBuilder<SteamSetting>& type) {
     type.Field("steamAppId", &SteamSetting::steamAppId).Field("supportAchievement", &SteamSetting::supportAchievement);
 }
 
+void SaveSetting::Describe(Engine::TypeBuilder<SaveSetting>& type) {
+    type.Field("encryptKey", &SaveSetting::encryptKey).Field("encryptIV", &SaveSetting::encryptIV);
+}
+
 std::string SVNSetting::SyncItem::ArtPath() const {
     auto settings = Visitor::Settings();
     return settings ? settings->svnSetting.ArtPath() : std::string();
@@ -100,7 +104,8 @@ void OrlimSetting::Describe(Engine::TypeBuilder<OrlimSetting>& type) {
         .Field("buildTime", &OrlimSetting::buildTime)
         .Field("gameSetting", &OrlimSetting::gameSetting)
         .Field("steamSetting", &OrlimSetting::steamSetting)
-        .Field("svnSetting", &OrlimSetting::svnSetting);
+        .Field("svnSetting", &OrlimSetting::svnSetting)
+        .Field("saveSetting", &OrlimSetting::saveSetting);
 }
 
 } // namespace OrlimGame

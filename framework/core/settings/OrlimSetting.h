@@ -27,6 +27,15 @@ struct SteamSetting {
     static void Describe(Engine::TypeBuilder<SteamSetting>& type);
 };
 
+/// The cipher of the save files, for the stores whose setting asks for one; a deployment sets it, nothing is built in.
+struct SaveSetting {
+    /// DES key and initialisation vector, 8 characters each.
+    std::string encryptKey;
+    std::string encryptIV;
+
+    static void Describe(Engine::TypeBuilder<SaveSetting>& type);
+};
+
 /// Version-control options for the authoring tools; nothing at run time reads them.
 struct SVNSetting {
     struct SyncItem {
@@ -67,6 +76,7 @@ public:
     GameSetting gameSetting;
     SteamSetting steamSetting;
     SVNSetting svnSetting;
+    SaveSetting saveSetting;
 
     /// Sets the version to "V" and the local date, as V20240131.
     void SetVersionInfo();
