@@ -120,6 +120,19 @@ bool TextInput::Active() const {
     return active && owner && !owner->IsDestroyed();
 }
 
+const std::string& TextInput::Composition() const {
+    static const std::string none;
+    return Active() ? composition : none;
+}
+
+int TextInput::CompositionCursor() const {
+    return Active() ? cursor : 0;
+}
+
+int TextInput::CompositionSelection() const {
+    return Active() ? selection : 0;
+}
+
 std::string TextInput::Paste() const {
     return platform.clipboard ? Clean(platform.clipboard()) : std::string();
 }

@@ -41,10 +41,11 @@ public:
     bool HasInput(const Object& field) const;
     bool Active() const;
 
-    /// The text being composed, and its cursor and selection in characters; empty when nothing is.
-    const std::string& Composition() const { return composition; }
-    int CompositionCursor() const { return cursor; }
-    int CompositionSelection() const { return selection; }
+    /// The text being composed, and its cursor and selection in characters; empty when nothing is, and from the
+    /// moment the field with input is destroyed, so that no composition outlives its field.
+    const std::string& Composition() const;
+    int CompositionCursor() const;
+    int CompositionSelection() const;
 
     /// The clipboard's text, with every line break as "\n" and bytes that aren't UTF-8 replaced; "" when it holds
     /// none.

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/PixelGrid.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -92,21 +93,6 @@ void FillPolygons(UIImage::FillMethod method, int origin, float amount, bool clo
             out.push_back(std::move(piece));
         }
         from = end;
-    }
-}
-
-// Moves the edges of an unturned picture onto whole pixels of the target, so that the pieces of a sliced picture
-// meet without a seam and its outline stays crisp. A turned one is left as it is.
-void SnapToPixels(const DrawSink& sink, std::span<float> xs, std::span<float> ys) {
-    const glm::mat4& m = sink.PixelTransform();
-    if (m[0][1] != 0 || m[1][0] != 0 || m[0][0] == 0 || m[1][1] == 0) {
-        return;
-    }
-    for (float& x : xs) {
-        x = (std::round(m[0][0] * x + m[3][0]) - m[3][0]) / m[0][0];
-    }
-    for (float& y : ys) {
-        y = (std::round(m[1][1] * y + m[3][1]) - m[3][1]) / m[1][1];
     }
 }
 
@@ -206,9 +192,10 @@ void UIImage::Append(DrawSink& sink, const glm::vec4& given, float alpha) {
     } else if (type == Type::Filled) {
         AppendFilled(sink, rect, color);
     } else {
-        float xs[2] = {rect.x, rect.x + rect.z}, ys[2] = {rect.y, rect.y + rect.w};
-        SnapToPixels(sink, xs, ys);
-        sink.AddQuad({{xs[0], ys[0]}, {xs[1], ys[1]}, Uv({0, 0}), Uv({1, 1})}, color);
+        glm::vec2 low(rect.x, rect.y), high(rect.x + rect.z, rect.y + rect.w);
+        if (PixelGrid(sink).Snap(low, high)) {
+            sink.AddQuad({low, high, Uv({0, 0}), Uv({1, 1})}, color);
+        }
     }
 }
 
@@ -289,21 +276,19 @@ void UIImage::AppendSliced(DrawSink& sink, const glm::vec4& rect, const Color& c
         edge.y *= std::abs(rect.w) / up;
         edge.w *= std::abs(rect.w) / up;
     }
-    float xs[4] = {rect.x, rect.x + edge.x, rect.x + rect.z - edge.z, rect.x + rect.z};
-    float ys[4] = {rect.y, rect.y + edge.y, rect.y + rect.w - edge.w, rect.y + rect.w};
-    SnapToPixels(sink, xs, ys);
+    const float xs[4] = {rect.x, rect.x + edge.x, rect.x + rect.z - edge.z, rect.x + rect.z};
+    const float ys[4] = {rect.y, rect.y + edge.y, rect.y + rect.w - edge.w, rect.y + rect.w};
+    const PixelGrid grid(sink);
     const float fx[4] = {0, border.x / std::max(1.0f, texels.x), 1 - border.z / std::max(1.0f, texels.x), 1};
     const float fy[4] = {0, border.y / std::max(1.0f, texels.y), 1 - border.w / std::max(1.0f, texels.y), 1};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if ((row == 1 && column == 1 && !fillCenter) || xs[column] == xs[column + 1] || ys[row] == ys[row + 1]) {
+            glm::vec2 low(xs[column], ys[row]), high(xs[column + 1], ys[row + 1]);
+            if ((row == 1 && column == 1 && !fillCenter) || low.x == high.x || low.y == high.y ||
+                !grid.Snap(low, high)) {
                 continue;
             }
-            sink.AddQuad({{xs[column], ys[row]},
-                          {xs[column + 1], ys[row + 1]},
-                          Uv({fx[column], fy[row]}),
-                          Uv({fx[column + 1], fy[row + 1]})},
-                         color);
+            sink.AddQuad({low, high, Uv({fx[column], fy[row]}), Uv({fx[column + 1], fy[row + 1]})}, color);
         }
     }
 }
@@ -330,15 +315,15 @@ void UIImage::AppendTiled(DrawSink& sink, const glm::vec4& rect, const Color& co
         ys.push_back(rect.y + y);
     }
     ys.push_back(rect.y + size.y);
-    std::vector<float> snappedX = xs, snappedY = ys;
-    SnapToPixels(sink, snappedX, snappedY);
+    const PixelGrid grid(sink);
     for (size_t row = 0; row + 1 < ys.size(); ++row) {
         for (size_t column = 0; column + 1 < xs.size(); ++column) {
             // The last tile of a row or column is cut, and so is its picture.
             const glm::vec2 part = glm::vec2(xs[column + 1] - xs[column], ys[row + 1] - ys[row]) / tile;
-            sink.AddQuad(
-                {{snappedX[column], snappedY[row]}, {snappedX[column + 1], snappedY[row + 1]}, Uv({0, 0}), Uv(part)},
-                color);
+            glm::vec2 low(xs[column], ys[row]), high(xs[column + 1], ys[row + 1]);
+            if (grid.Snap(low, high)) {
+                sink.AddQuad({low, high, Uv({0, 0}), Uv(part)}, color);
+            }
         }
     }
 }

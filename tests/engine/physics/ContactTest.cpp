@@ -122,3 +122,84 @@ TEST_F(Contacts, ThreeDimensionalTriggersHearWhatCrossesThem) {
 }
 
 } // namespace
+
+namespace {
+
+// Destroys at once, inside the notice it is told to act on, itself or the other side.
+class Destroyer : public Script, public TriggerHandler2D, public CollisionHandler2D {
+public:
+    std::shared_ptr<std::vector<std::string>> journal;
+    std::string when;
+    bool itself = true;
+
+    void OnTriggerEnter2D(Collider2D& other) override { Hear("Enter", other); }
+    void OnTriggerStay2D(Collider2D& other) override { Hear("Stay", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Hear("Exit", other); }
+    void OnCollisionEnter2D(Collider2D& other) override { Hear("CollisionEnter", other); }
+    void OnCollisionExit2D(Collider2D& other) override { Hear("CollisionExit", other); }
+
+private:
+    void Hear(const std::string& notice, Collider2D& other) {
+        journal->push_back(Owner().Name() + "." + notice + "(" + other.Owner().Name() + ")");
+        if (notice == when) {
+            auto target = itself ? OwnerRef().Pin() : other.OwnerRef().Pin();
+            if (target) {
+                world->DestroyNow(*target);
+            }
+        }
+    }
+
+public:
+    World* world = nullptr;
+};
+
+TEST_F(Contacts, AnObjectDestroyedInsideANoticeHearsNoMoreAndTheOtherSideHearsItLeave) {
+    for (const char* when : {"Enter", "Stay", "Exit", "CollisionEnter", "CollisionExit"}) {
+        for (bool itself : {true, false}) {
+            for (bool trigger : {true, false}) {
+                auto a = Box("A", {0, 0, 0}, {2, 2});
+                a->SetTrigger(trigger);
+                auto destroyer = a->Owner().AddComponent<Destroyer>();
+                destroyer->journal = journal;
+                destroyer->when = when;
+                destroyer->itself = itself;
+                destroyer->world = &app.GetWorld();
+                auto b = Box("B", {5, 0, 0});
+                Listen(b->Owner());
+                auto first = a->OwnerRef().Pin(), second = b->OwnerRef().Pin();
+                // In, staying, out, and once more.
+                std::vector<std::string> heard;
+                for (glm::vec3 at :
+                     {glm::vec3(0.5f, 0, 0), glm::vec3(0.5f, 0, 0), glm::vec3(9, 0, 0), glm::vec3(9, 0, 0)}) {
+                    if (!second->IsDestroyed()) {
+                        second->SetLocalPosition(at);
+                    }
+                    for (auto& notice : Step()) {
+                        heard.push_back(notice);
+                    }
+                }
+                const std::string acted = std::string("A.") + when + "(B)";
+                const std::string gone = itself ? "A." : "B.";
+                auto destroyed = std::find(heard.begin(), heard.end(), acted);
+                const std::string context = std::string(when) + (itself ? " itself" : " the other") +
+                                            (trigger ? " trigger" : " solid") + ": " + testing::PrintToString(heard);
+                if (destroyed != heard.end()) {
+                    EXPECT_TRUE(std::none_of(destroyed + 1, heard.end(), [&](const std::string& notice) {
+                        return notice.starts_with(gone);
+                    })) << context;
+                    EXPECT_NE(heard.back().find("Exit("), std::string::npos)
+                        << "the survivor hears it leave; " << context;
+                }
+                for (auto& object : {first, second}) {
+                    if (!object->IsDestroyed()) {
+                        app.GetWorld().DestroyNow(*object);
+                    }
+                }
+                Step();
+            }
+        }
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+} // namespace

@@ -110,10 +110,17 @@ TEST_F(TextInputTest, OneFieldHasInputAtATime) {
     input.Stop(*first);
     EXPECT_TRUE(input.HasInput(*second));
 
-    // A field destroyed with input gives it up at the next event.
+    // A field destroyed with input leaves no composition behind, at once and not at the next event; invalid
+    // UTF-8 composed shows as replacement characters.
+    input.Handle(Composing("pi\xffn", 4, 1));
+    EXPECT_EQ(input.Composition(), "pi\uFFFDn");
     second.reset();
-    input.Handle(Composing("a", 1));
     EXPECT_FALSE(input.Active());
+    EXPECT_EQ(input.Composition(), "");
+    EXPECT_EQ(input.CompositionCursor(), 0);
+    EXPECT_EQ(input.CompositionSelection(), 0);
+    input.Handle(Composing("a", 1));
+    EXPECT_EQ(input.Composition(), "");
     EXPECT_EQ(stops, 1);
 }
 

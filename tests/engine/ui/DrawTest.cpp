@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Masks.h"
 #include "engine/ui/UIImage.h"
 
@@ -122,6 +123,104 @@ TEST_F(CanvasDrawing, AnOverlayTakesTouchesBeforeTheWorldAndAPictureOnlyWhereItI
     EXPECT_EQ(pointers.TopHit(At({-100, 0}))->object.TryGet(), box.TryGet());
     EXPECT_TRUE(errors.empty());
 }
+
+} // namespace
+} // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+// A sliced picture over black, in windows of the shapes players have, on a screen that takes the window's shape
+// and a canvas that scales with it as the game's do: its slices must meet on every pixel.
+class SlicedSeams : public testing::TestWithParam<glm::ivec2> {
+protected:
+    void SetUp() override {
+        RegisterSceneTypes(app.Types());
+        RegisterRenderTypes(app.Types());
+        RegisterTextTypes(app.Types());
+        RegisterInterfaceTypes(app.Types());
+        AddPointerSystem(app, app.AddService(std::make_shared<Input>()));
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        std::string error;
+        window = Window::Open(WindowOptions{GetParam()}, error);
+        ASSERT_TRUE(window) << error;
+        const glm::vec2 shape(GetParam());
+        const glm::vec2 design = Renderer::designSize;
+        screen = shape.x / shape.y >= design.x / design.y ? glm::vec2(design.y * shape.x / shape.y, design.y)
+                                                          : glm::vec2(design.x, design.x * shape.y / shape.x);
+        app.AddService(std::make_shared<Renderer>(window, screen));
+        AddInterface(app, screen);
+        app.GetWorld().CreateObject("Camera")->AddComponent<Camera>()->SetClearColor({0, 0, 0, 1});
+        root = app.GetWorld().CreateObject("Canvas");
+        root->AddComponent<Canvas>();
+        auto scaler = root->AddComponent<CanvasScaler>();
+        scaler->SetMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution(design);
+        scaler->SetMatchWidthOrHeight(0.5f);
+    }
+    void TearDown() override { app.Shutdown(); }
+
+    Application app;
+    std::shared_ptr<Window> window;
+    glm::vec2 screen{0};
+    Ref<SceneObject> root;
+};
+
+TEST_P(SlicedSeams, PiecesMeetOnEveryPixelAtEverySizeAndPlace) {
+    // Half transparent, so that a gap shows black and an overlap shows brighter.
+    Image plain(48, 48);
+    for (size_t i = 0; i < plain.pixels.size(); i += 4) {
+        plain.pixels[i] = 240;
+        plain.pixels[i + 3] = 128;
+    }
+    auto sprite = Sprite::Make(Texture::FromImage(std::move(plain)), {0, 0, 48, 48}, {0.5f, 0.5f}, 50, glm::vec4(12));
+    std::vector<Ref<UIImage>> images;
+    for (int i = 0; i < 40; ++i) {
+        // Sizes and places spread over the screen, off the half pixels where rounding could go either way.
+        const float f = static_cast<float>(i);
+        auto object = app.GetWorld().CreateObject("Panel");
+        object->SetParent(root, false);
+        auto rect = object->AddComponent<RectTransform>();
+        rect->SetSizeDelta({300.37f + std::fmod(137.3f * f, 900.0f), 200.37f + std::fmod(91.7f * f, 500.0f)});
+        rect->SetAnchoredPosition({-900.37f + std::fmod(211.1f * f, 1800.0f), -400.37f + std::fmod(77.3f * f, 800.0f)});
+        auto image = object->AddComponent<UIImage>();
+        image->SetSprite(sprite);
+        image->SetType(i % 4 == 3 ? UIImage::Type::Tiled : UIImage::Type::Sliced);
+        images.push_back(image);
+    }
+    const ScreenMapping mapping = app.Service<Renderer>().Mapping();
+    for (size_t i = 0; i < images.size(); ++i) {
+        for (size_t k = 0; k < images.size(); ++k) {
+            images[k]->Owner().SetActive(k == i);
+        }
+        app.Frame(1.0f / 60);
+        auto shot = app.Service<Renderer>().Capture();
+        ASSERT_TRUE(shot);
+        const auto corners = RectTransform::Of(images[i]->Owner())->WorldCorners();
+        auto canvas = Canvas::Of(images[i]->Owner());
+        const glm::vec2 a = mapping.ScreenToPixels(canvas->CanvasToScreen(glm::vec2(corners[0])));
+        const glm::vec2 b = mapping.ScreenToPixels(canvas->CanvasToScreen(glm::vec2(corners[2])));
+        const glm::ivec2 low(glm::round(glm::min(a, b))), high(glm::round(glm::max(a, b)));
+        int wrong = 0;
+        for (int y = low.y - 1; y <= high.y; ++y) {
+            for (int x = low.x - 1; x <= high.x; ++x) {
+                const bool inside = x >= low.x && x < high.x && y >= low.y && y < high.y;
+                const int red = shot->At(x, y).r;
+                if (inside ? std::abs(red - 120) > 3 : red != 0) {
+                    ADD_FAILURE_AT(__FILE__, __LINE__) << "picture " << i << " at pixel " << x << ", " << y
+                                                       << (inside ? " inside" : " outside") << " shows " << red;
+                    if (++wrong == 3) {
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SlicedSeams,
+                         testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
+                                         glm::ivec2(2400, 1080)));
 
 } // namespace
 } // namespace Engine::Testing
