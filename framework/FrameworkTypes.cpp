@@ -7,6 +7,7 @@
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
+#include "framework/interaction/input/InputTypes.h"
 
 namespace OrlimGame {
 
@@ -17,6 +18,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<ReferenceCollector>("ReferenceCollector");
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");
+    RegisterInputTypes(types);
 }
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
