@@ -4,6 +4,7 @@
 #include "engine/resources/EngineTypes.h"
 #include "framework/core/BaseObject.h"
 #include "framework/core/DriverManager.h"
+#include "framework/core/level/LevelTypes.h"
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");
     RegisterInputTypes(types);
+    RegisterLevelTypes(types);
 }
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {

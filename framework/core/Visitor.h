@@ -6,6 +6,7 @@
 
 namespace OrlimGame {
 
+class BaseLevelManager;
 class BaseLoaderEngine;
 class DriverManager;
 class EventCenter;
@@ -40,6 +41,10 @@ public:
     static void SetLogic(std::shared_ptr<LogicManager> value);
     static const std::shared_ptr<BaseLoaderEngine>& Loader();
     static void SetLoader(std::shared_ptr<BaseLoaderEngine> value);
+
+    /// The level service, through which scenes change; stored by the launcher.
+    static const std::shared_ptr<BaseLevelManager>& Level();
+    static void SetLevel(std::shared_ptr<BaseLevelManager> value);
 };
 
 } // namespace OrlimGame
