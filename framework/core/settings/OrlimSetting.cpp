@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "framework/core/Visitor.h"
+#include "framework/core/editor/InspectorAttributes.h"
 
 #include <ctime>
 #include <iomanip>
@@ -55,6 +56,10 @@ void SteamSetting::Describe(Engine::TypeBuilder<SteamSetting>& type) {
     type.Field("steamAppId", &SteamSetting::steamAppId).Field("supportAchievement", &SteamSetting::supportAchievement);
 }
 
+std::string SVNSetting::TitleInfo() const {
+    return HasArtPathConfiged() ? "   SVN Art Path：" + artPath : std::string();
+}
+
 std::string SVNSetting::SyncItem::ArtPath() const {
     auto settings = Visitor::Settings();
     return settings ? settings->svnSetting.ArtPath() : std::string();
@@ -98,6 +103,7 @@ void OrlimSetting::Describe(Engine::TypeBuilder<OrlimSetting>& type) {
         .Field("isLandscape", &OrlimSetting::isLandscape)
         .Field("versionInfo", &OrlimSetting::versionInfo)
         .Field("buildTime", &OrlimSetting::buildTime)
+        .Attribute(ReadOnlyAttribute{})
         .Field("gameSetting", &OrlimSetting::gameSetting)
         .Field("steamSetting", &OrlimSetting::steamSetting)
         .Field("svnSetting", &OrlimSetting::svnSetting);
