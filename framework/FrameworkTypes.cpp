@@ -6,12 +6,14 @@
 #include "framework/core/BaseObject.h"
 #include "framework/core/DriverManager.h"
 #include "framework/core/components/ComponentTypes.h"
+#include "framework/core/level/LevelTypes.h"
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/pools/PoolTypes.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
 #include "framework/core/utils/UtilsTypes.h"
 #include "framework/data/tables/TextResource.h"
+#include "framework/interaction/input/InputTypes.h"
 
 namespace OrlimGame {
 
@@ -26,6 +28,8 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<BaseSettingsAsset>("BaseSettingsAsset");
     types.Register<OrlimSetting>("OrlimSetting");
     RegisterUtilsTypes(types);
+    RegisterInputTypes(types);
+    RegisterLevelTypes(types);
 }
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {

@@ -7,7 +7,8 @@ class TypeRegistry;
 
 namespace OrlimGame {
 
-/// Describes the framework's scene scripts, records and settings assets, bases first.
+/// Describes the framework's scene scripts, records and settings assets, bases first; after the engine's scene,
+/// drawing and interface types, on which they stand.
 void RegisterFrameworkTypes(Engine::TypeRegistry& types);
 /// Lets the pack load the framework's settings assets and tables.
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types);

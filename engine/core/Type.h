@@ -50,12 +50,30 @@ public:
     }
 };
 
+/// A marker on a described field, with what the tools that edit the field need to know; the program itself only
+/// carries it.
+struct FieldAttribute {
+    virtual ~FieldAttribute() = default;
+};
+
 /// One described field: read from data, written as data, copied.
 struct FieldInfo {
     std::string name;
     std::function<void(void* owner, const Node& data, ReadContext& context)> read;
     std::function<Node(const void* owner)> write;
     std::function<void(const void* from, void* to, const CopyContext& context)> copy;
+    std::vector<std::shared_ptr<const FieldAttribute>> attributes;
+
+    /// The field's first marker of type A, or null.
+    template <typename A>
+    const A* Attribute() const {
+        for (const auto& attribute : attributes) {
+            if (const auto* found = dynamic_cast<const A*>(attribute.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 };
 
 /// One method that can be called by name with at most one constant argument.

@@ -45,6 +45,17 @@ public:
         return *this;
     }
 
+    /// Puts a marker on the field described last.
+    template <typename A>
+        requires std::is_base_of_v<FieldAttribute, A>
+    TypeBuilder& Attribute(A attribute) {
+        if (info.fields.empty()) {
+            throw std::logic_error("a field attribute follows the field it marks");
+        }
+        info.fields.back().attributes.push_back(std::make_shared<const A>(std::move(attribute)));
+        return *this;
+    }
+
     template <typename C, typename R>
         requires std::is_base_of_v<C, T>
     TypeBuilder& Method(std::string name, R (C::*method)()) {

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
@@ -48,6 +49,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Register<ScrollView>("ScrollView");
     types.Register<TextField>("TextField");
     types.Register<Dropdown>("Dropdown");
+    types.Register<EventTrigger>("EventTrigger");
 }
 
 } // namespace Engine

@@ -10,6 +10,10 @@ class BaseObject : public Engine::Script {
 public:
     bool IsStarted() const { return isStarted; }
 
+    /// For an authoring tool that draws the object's guides, and those it shows while the object is selected.
+    virtual void OnEditorGuidesHandle() {}
+    virtual void OnEditorGuidesSelectedHandle() {}
+
     static void Describe(Engine::TypeBuilder<BaseObject>& type);
 
 protected:

@@ -15,6 +15,7 @@ namespace OrlimGame {
 
 class AdaptionModule;
 class BaseBackManager;
+class BaseLevelManager;
 class BaseLoaderEngine;
 class CameraFade;
 class DriverManager;
@@ -88,6 +89,10 @@ public:
     static void SetSaveData(std::shared_ptr<SaveDataManager> value);
     static const std::shared_ptr<SaveSlotManager>& SaveSlot();
     static void SetSaveSlot(std::shared_ptr<SaveSlotManager> value);
+
+    /// The level service, through which scenes change; stored by the launcher.
+    static const std::shared_ptr<BaseLevelManager>& Level();
+    static void SetLevel(std::shared_ptr<BaseLevelManager> value);
 };
 
 } // namespace OrlimGame

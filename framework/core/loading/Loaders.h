@@ -19,11 +19,25 @@ namespace OrlimGame {
 /// The base of every loader: a node action that is started when it is made and completes when its load is done.
 class BaseLoader : public NodeAction {};
 
-/// A loader whose result is a template.
-class SceneObjectLoader : public BaseLoader {
+/// Something that loads, seen by whether it is done.
+class ILoader {
 public:
+    virtual ~ILoader() = default;
+    virtual bool IsComplete() const = 0;
+};
+
+/// Something that loads a template.
+class ISceneObjectLoader {
+public:
+    virtual ~ISceneObjectLoader() = default;
     /// The loaded template; nothing before completion or when no template is at the path.
     virtual std::shared_ptr<Engine::Template> Asset() const = 0;
+};
+
+/// A loader whose result is a template.
+class SceneObjectLoader : public BaseLoader, public ISceneObjectLoader, public ILoader {
+public:
+    bool IsComplete() const override { return NodeAction::IsComplete(); }
 };
 
 /// Loads an interface template by pack path in the background, advancing once a frame on the frame hub.

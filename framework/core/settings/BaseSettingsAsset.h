@@ -27,6 +27,8 @@ public:
         OnReadyAwake();
         OnAwake();
     }
+    /// For an authoring tool that draws the asset's guides.
+    void EditorGuidesHandle() { OnEditorGuidesHandle(); }
 
     static void Describe(Engine::TypeBuilder<BaseSettingsAsset>& type);
 
@@ -36,6 +38,7 @@ protected:
     virtual void OnReadyStart() {}
     virtual void OnStart() {}
     virtual void OnDisableHandle() {}
+    virtual void OnEditorGuidesHandle() {}
 
 private:
     bool isStarted = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "framework/core/Visitor.h"
+#include "framework/core/editor/InspectorAttributes.h"
 
 #include <ctime>
 #include <iomanip>
@@ -59,6 +60,10 @@ void SaveSetting::Describe(Engine::TypeBuilder<SaveSetting>& type) {
     type.Field("encryptKey", &SaveSetting::encryptKey).Field("encryptIV", &SaveSetting::encryptIV);
 }
 
+std::string SVNSetting::TitleInfo() const {
+    return HasArtPathConfiged() ? "   SVN Art Path：" + artPath : std::string();
+}
+
 std::string SVNSetting::SyncItem::ArtPath() const {
     auto settings = Visitor::Settings();
     return settings ? settings->svnSetting.ArtPath() : std::string();
@@ -102,6 +107,7 @@ void OrlimSetting::Describe(Engine::TypeBuilder<OrlimSetting>& type) {
         .Field("isLandscape", &OrlimSetting::isLandscape)
         .Field("versionInfo", &OrlimSetting::versionInfo)
         .Field("buildTime", &OrlimSetting::buildTime)
+        .Attribute(ReadOnlyAttribute{})
         .Field("gameSetting", &OrlimSetting::gameSetting)
         .Field("steamSetting", &OrlimSetting::steamSetting)
         .Field("svnSetting", &OrlimSetting::svnSetting)

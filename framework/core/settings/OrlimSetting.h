@@ -24,6 +24,9 @@ struct SteamSetting {
     uint32_t steamAppId = 0;
     bool supportAchievement = true;
 
+    /// Whether the section's tool warns about its values; it never does.
+    bool ShowWarning() const { return false; }
+
     static void Describe(Engine::TypeBuilder<SteamSetting>& type);
 };
 
@@ -57,6 +60,8 @@ struct SVNSetting {
     const std::string& ArtPath() const { return artPath; }
     bool HasArtPathConfiged() const { return !artPath.empty(); }
     bool HasArtPathNoConfiged() const { return artPath.empty(); }
+    /// The section's title line in the settings tool: "   SVN Art Path：" and the path, or nothing without a path.
+    std::string TitleInfo() const;
 
     static void Describe(Engine::TypeBuilder<SVNSetting>& type);
 

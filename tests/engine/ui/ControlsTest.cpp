@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Masks.h"
@@ -325,6 +326,28 @@ TEST_F(InterfaceTest, ADropdownListsItsOptionsOverTheCanvasAndAClickChoosesOne) 
     Frame();
     EXPECT_FALSE(root->Find("List")) << "the copies of the item went with it";
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InterfaceTest, AnEventTriggerRunsTheEntriesOfEachEventInOrder) {
+    auto rect = Rect("Area", {300, 100});
+    Add<UIImage>(rect);
+    auto trigger = Add<EventTrigger>(rect);
+    std::vector<std::string> heard;
+    for (auto [id, name] :
+         {std::pair{EventTriggerType::PointerClick, "click 1"}, std::pair{EventTriggerType::PointerDown, "down"},
+          std::pair{EventTriggerType::Drag, "drag"}, std::pair{EventTriggerType::PointerClick, "click 2"},
+          std::pair{EventTriggerType::PointerUp, "up"}}) {
+        EventTriggerEntry entry;
+        entry.eventID = id;
+        entry.callback.AddListener([&heard, name = std::string(name)] { heard.push_back(name); });
+        trigger->triggers.push_back(std::move(entry));
+    }
+    Tap(At({0, 0}));
+    EXPECT_THAT(heard, ElementsAre("down", "up", "click 1", "click 2"));
+    heard.clear();
+    Drag(At({0, 0}), At({100, 0}), 2);
+    EXPECT_THAT(heard, ElementsAre("down", "drag", "drag", "up", "click 1", "click 2"))
+        << "the trigger's own object is dragged, so the click still follows";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "framework/core/GameCenter.h"
 
 #include "engine/core/Application.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/InterfaceTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/EventName.h"
 #include "framework/core/Visitor.h"
@@ -32,6 +34,8 @@ struct Centre : testing::Test {
             }
         });
         Engine::RegisterSceneTypes(app.Types());
+        Engine::RegisterRenderTypes(app.Types());
+        Engine::RegisterInterfaceTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
     }
     ~Centre() override { std::filesystem::remove_all(folder); }

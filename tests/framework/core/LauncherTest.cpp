@@ -1,11 +1,13 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InterfaceTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/BaseFrameWork.h"
 #include "framework/core/EventName.h"
@@ -51,6 +53,8 @@ struct Launch : testing::Test {
     Launch() {
         app.GetLogger().AddListener([](Engine::LogLevel, std::string_view) {});
         Engine::RegisterSceneTypes(app.Types());
+        Engine::RegisterRenderTypes(app.Types());
+        Engine::RegisterInterfaceTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         app.Types().Register<Launcher>("Launcher");
         app.GetWorld().CreateScene("First");

@@ -93,13 +93,17 @@ TEST_F(Loading, AStoppedLoaderNeverCompletes) {
 
 TEST_F(Loading, AnUnknownSceneFailsWithAReason) {
     auto good = Visitor::Loader()->LoadScene("Room", Engine::LoadMode::Additive);
-    auto bad = Visitor::Loader()->LoadScene("Nowhere", Engine::LoadMode::Additive);
-    std::string reason;
-    bad->AddListener(EventName::FAIL, EventHandle<std::string>([&](std::string why) { reason = why; }));
-    Frames(6);
+    for (auto [name, expected] :
+         {std::pair{"Nowhere", "there is no scene \"Nowhere\""}, std::pair{"", "no scene name was given"}}) {
+        auto bad = Visitor::Loader()->LoadScene(name, Engine::LoadMode::Additive);
+        std::string reason;
+        bad->AddListener(EventName::FAIL, EventHandle<std::string>([&](std::string why) { reason = why; }));
+        Frames(6);
+        EXPECT_TRUE(bad->IsFail()) << name;
+        EXPECT_FALSE(bad->IsComplete()) << name;
+        EXPECT_EQ(reason, expected);
+    }
     EXPECT_TRUE(good->IsComplete());
-    EXPECT_TRUE(bad->IsFail());
-    EXPECT_EQ(reason, "there is no scene \"Nowhere\"");
 }
 
 TEST_F(Loading, OneLogicObjectPerKeyUntilItIsDestroyed) {

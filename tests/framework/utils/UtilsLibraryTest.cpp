@@ -1,9 +1,11 @@
 #include "engine/core/Application.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/InterfaceTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/utils/ColorTool.h"
@@ -29,6 +31,8 @@ struct Library : testing::Test {
         app.GetLogger().AddListener(
             [this](Engine::LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
         Engine::RegisterSceneTypes(app.Types());
+        Engine::RegisterRenderTypes(app.Types());
+        Engine::RegisterInterfaceTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
     }
 };

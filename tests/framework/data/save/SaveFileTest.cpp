@@ -1,6 +1,8 @@
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/InterfaceTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/data/save/DesHelper.h"
 #include "framework/data/save/SaveDataForFile.h"
@@ -238,6 +240,8 @@ TEST(DesHelper, EncryptsAsTheStandardSaysAndRejectsDamage) {
 
 TEST_F(SaveFile, AnEncryptedStoreTakesItsKeyFromTheSettings) {
     Engine::RegisterSceneTypes(app.Types());
+    Engine::RegisterRenderTypes(app.Types());
+    Engine::RegisterInterfaceTypes(app.Types());
     RegisterFrameworkTypes(app.Types());
     Write(root / "assets/OrlimSetting.yaml", "saveSetting: {encryptKey: k3y-8ch!, encryptIV: iv-8char}\n");
     auto& resources = app.AddService(std::make_shared<Engine::Resources>());
