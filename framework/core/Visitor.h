@@ -10,6 +10,16 @@ class Canvas;
 class SceneObject;
 } // namespace Engine
 
+namespace FennicGameService {
+class CaptchaModule;
+class EMailModule;
+class NoticeModule;
+class SensitiveModule;
+class SSLVertification;
+class TrackingPointModule;
+class UserModule;
+} // namespace FennicGameService
+
 namespace OrlimGame {
 
 class BaseLoaderEngine;
@@ -56,6 +66,16 @@ public:
     static void SetRootCanvas(Engine::Ref<Engine::Canvas> value);
     static const Engine::Ref<Engine::SceneObject>& PopUiLayer();
     static void SetPopUiLayer(Engine::Ref<Engine::SceneObject> value);
+
+    // The online service modules, made together on first use of any of them and kept for the run; the services
+    // layer defines these.
+    static FennicGameService::UserModule& user();
+    static FennicGameService::SensitiveModule& sensitive();
+    static FennicGameService::SSLVertification& sslVertification();
+    static FennicGameService::EMailModule& email();
+    static FennicGameService::NoticeModule& notice();
+    static FennicGameService::CaptchaModule& captchaModule();
+    static FennicGameService::TrackingPointModule& trackingPoint();
 };
 
 } // namespace OrlimGame
