@@ -29,6 +29,8 @@
 #include "engine/text/TextInput.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Interface.h"
+#include "framework/FrameworkTypes.h"
+#include "services/online/ServicesTypes.h"
 
 #include <unistd.h>
 
@@ -118,6 +120,8 @@ std::string Run::Open() {
     RegisterRenderLoaders(resources);
     RegisterAudioLoader(resources);
     RegisterSkeletonLoader(resources);
+    OrlimGame::RegisterFrameworkLoaders(resources, app->Types());
+    FennicGameService::RegisterServicesLoaders(resources, app->Types());
     // The screen takes the window's first shape for the whole run: wider windows see more width, narrower ones
     // more height, around the design's 16:9.
     const glm::vec2 first = window->Size();
@@ -161,6 +165,7 @@ std::string Run::Open() {
         }
     };
 
+    FennicGameService::SetUpServices();
     scenes.Load(options.scene);
     return {};
 }

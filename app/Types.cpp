@@ -9,6 +9,8 @@
 #include "engine/skeleton/SkeletonTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/InterfaceTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "services/online/ServicesTypes.h"
 
 namespace Quarrow {
 
@@ -21,6 +23,8 @@ void RegisterTypes(Engine::Application& app) {
     Engine::RegisterSkeletonTypes(app.Types());
     Engine::RegisterTextTypes(app.Types());
     Engine::RegisterInterfaceTypes(app.Types());
+    OrlimGame::RegisterFrameworkTypes(app.Types());
+    FennicGameService::RegisterServicesTypes(app.Types());
 }
 
 } // namespace Quarrow

@@ -11,6 +11,16 @@ class Canvas;
 class SceneObject;
 } // namespace Engine
 
+namespace FennicGameService {
+class CaptchaModule;
+class EMailModule;
+class NoticeModule;
+class SensitiveModule;
+class SSLVertification;
+class TrackingPointModule;
+class UserModule;
+} // namespace FennicGameService
+
 namespace OrlimGame {
 
 class AdaptionModule;
@@ -93,6 +103,16 @@ public:
     /// The level service, through which scenes change; stored by the launcher.
     static const std::shared_ptr<BaseLevelManager>& Level();
     static void SetLevel(std::shared_ptr<BaseLevelManager> value);
+
+    // The online service modules, made together on first use of any of them and kept for the run; the services
+    // layer defines these.
+    static FennicGameService::UserModule& user();
+    static FennicGameService::SensitiveModule& sensitive();
+    static FennicGameService::SSLVertification& sslVertification();
+    static FennicGameService::EMailModule& email();
+    static FennicGameService::NoticeModule& notice();
+    static FennicGameService::CaptchaModule& captchaModule();
+    static FennicGameService::TrackingPointModule& trackingPoint();
 };
 
 } // namespace OrlimGame

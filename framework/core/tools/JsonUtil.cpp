@@ -106,9 +106,15 @@ public:
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(Node::List()); }
     bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& exception) override {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& exception) override {
+        syntaxError = true;
+        syntaxErrorAt = position;
         return Fail(exception.what());
     }
+
+    /// Whether, and where, the text stopped being JSON.
+    bool syntaxError = false;
+    std::size_t syntaxErrorAt = 0;
 
 private:
     bool Fail(std::string message) {
@@ -191,6 +197,21 @@ Node FromJson(std::string_view text) {
     TreeReader reader;
     if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
         Raise(reader.error.empty() ? std::string("the text is not JSON") : reader.error);
+    }
+    return std::move(reader.root);
+}
+
+std::optional<Node> TryFromJson(std::string_view text, std::string& fault) {
+    fault.clear();
+    if (IsBlank(text)) {
+        return Node();
+    }
+    TreeReader reader;
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+        // The reader's own message quotes the text, which may be anybody's.
+        fault =
+            reader.syntaxError ? fmt::format("the text is not JSON (at byte {})", reader.syntaxErrorAt) : reader.error;
+        return std::nullopt;
     }
     return std::move(reader.root);
 }

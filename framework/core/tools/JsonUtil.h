@@ -40,6 +40,9 @@ std::string ToJson(const Engine::TypeInfo& type, const void* owner);
 /// The untyped tree of the text: maps, lists and scalars that remember whether they were texts, whole numbers,
 /// numbers with a fraction or booleans; a null node for the text null.
 Engine::Node FromJson(std::string_view text);
+/// The tree of a text from outside, such as a server's reply, or nothing when it is not JSON: nothing is logged, and
+/// `fault` says what is wrong without quoting the text. A blank text gives a null tree.
+std::optional<Engine::Node> TryFromJson(std::string_view text, std::string& fault);
 /// A new value read from the text, or nothing for the text null. Numbers read into texts as their decimal text.
 template <typename T>
 std::optional<T> FromJson(std::string_view text);

@@ -1,0 +1,24 @@
+#include "services/online/ServicesTypes.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/resources/EngineTypes.h"
+#include "framework/core/Visitor.h"
+#include "services/online/client/ServiceConfig.h"
+
+namespace FennicGameService {
+
+void RegisterServicesTypes(Engine::TypeRegistry& types) {
+    types.Register<ServiceConfig>("ServiceConfig");
+    types.Register<ServiceFormatConfig>("ServiceFormatConfig");
+}
+
+void RegisterServicesLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
+    Engine::RegisterDataAssetLoader<ServiceConfig>(resources, types);
+    Engine::RegisterDataAssetLoader<ServiceFormatConfig>(resources, types);
+}
+
+void SetUpServices() {
+    (void)OrlimGame::Visitor::user();
+}
+
+} // namespace FennicGameService

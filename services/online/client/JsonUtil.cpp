@@ -1,0 +1,81 @@
+#include "services/online/client/JsonUtil.h"
+
+#include "engine/core/Log.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace FennicGameService::JsonUtil {
+namespace {
+
+constexpr std::array secretMembers = {"password", "token", "captcha"};
+
+bool IsSecret(const std::string& name) {
+    for (const char* secret : secretMembers) {
+        if (name == secret) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Mask(Engine::Node& node) {
+    if (node.IsList()) {
+        for (Engine::Node& item : node.Items()) {
+            Mask(item);
+        }
+    } else if (node.IsMap()) {
+        for (auto& [name, value] : node.Entries()) {
+            if (IsSecret(name) && !value.IsNull()) {
+                value = Engine::Node::Text("***");
+            } else {
+                Mask(value);
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace Detail {
+
+std::optional<Engine::Node> Parse(std::string_view json, std::string& reason) {
+    std::optional<Engine::Node> tree = OrlimGame::JsonUtil::TryFromJson(json, reason);
+    if (tree && tree->IsNull()) {
+        reason = "the text holds no record";
+        return std::nullopt;
+    }
+    return tree;
+}
+
+bool Read(const std::function<void(Engine::ReadContext&)>& read, std::string& reason) {
+    try {
+        OrlimGame::JsonUtil::Detail::ReadTree(read);
+        return true;
+    } catch (const OrlimGame::JsonError& error) {
+        reason = error.what();
+        return false;
+    }
+}
+
+void LogUnreadable(const std::string& reason) {
+    Engine::Log::Info("解析错误:{}", reason);
+}
+
+} // namespace Detail
+
+std::string MaskSecrets(std::string_view text) {
+    std::string reason;
+    std::optional<Engine::Node> tree = OrlimGame::JsonUtil::TryFromJson(text, reason);
+    if (!tree) {
+        return fmt::format("({} bytes that are not JSON)", text.size());
+    }
+    if (tree->IsNull()) {
+        return std::string(text);
+    }
+    Mask(*tree);
+    return OrlimGame::JsonUtil::ToJson(*tree);
+}
+
+} // namespace FennicGameService::JsonUtil
