@@ -61,7 +61,7 @@ void Visitor::SetIsReady(bool value) {
 
 std::shared_ptr<OrlimSetting> Visitor::Settings() {
     Members& members = Held();
-    if (!members.setting) {
+    if (!members.setting || members.setting->IsDestroyed()) {
         auto* resources = Engine::Application::Current()->FindService<Engine::Resources>();
         members.setting = resources ? resources->Load<OrlimSetting>("OrlimSetting") : nullptr;
         if (!members.setting) {

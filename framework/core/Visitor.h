@@ -56,7 +56,8 @@ public:
     /// True once a launcher was made.
     static bool IsReady();
     static void SetIsReady(bool value);
-    /// The framework's settings asset "OrlimSetting", loaded on first use; nothing, logged, while it is missing.
+    /// The framework's settings asset "OrlimSetting", loaded on first use and again once the one held was destroyed;
+    /// nothing, logged on every call, while it is missing.
     static std::shared_ptr<OrlimSetting> Settings();
 
     static const std::shared_ptr<OrlimGame::GameCenter>& GameCenter();

@@ -31,6 +31,18 @@ float TurnTowards(float current, float goal, float t) {
     return current + difference * t;
 }
 
+/// The Euler angles of a rotation in degrees, in the form whose x lies within -90..90. Of the two sets of angles that
+/// give every rotation, this one reads a turn about y (a flip) as that turn, rather than as half-turns about x and z.
+glm::vec3 EulerAngles(const glm::quat& rotation) {
+    glm::vec3 angles = glm::degrees(glm::eulerAngles(rotation));
+    if (std::fabs(angles.x) > 90) {
+        angles.x += angles.x > 0 ? -180 : 180;
+        angles.y = 180 - angles.y;
+        angles.z += angles.z > 0 ? -180 : 180;
+    }
+    return angles;
+}
+
 } // namespace
 
 void OrlimFollowTarget::FixedUpdate() {
@@ -56,9 +68,8 @@ void OrlimFollowTarget::UpdateRender(bool toEnd) {
     self.SetPosition(position);
 
     const float r = std::clamp(toEnd ? 1 : rotateTweenSpeed * FixedStep(), 0.0f, 1.0f);
-    glm::vec3 angles = glm::degrees(glm::eulerAngles(self.Rotation()));
-    const glm::vec3 goalAngles =
-        OrlimTool::GetNearestRotation(angles, glm::degrees(glm::eulerAngles(target->Rotation())));
+    glm::vec3 angles = EulerAngles(self.Rotation());
+    const glm::vec3 goalAngles = OrlimTool::GetNearestRotation(angles, EulerAngles(target->Rotation()));
     const bool turn[3] = {followAngleX, followAngleY, followAngleZ};
     for (int axis = 0; axis < 3; ++axis) {
         if (turn[axis]) {

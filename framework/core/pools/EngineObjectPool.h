@@ -22,7 +22,7 @@ public:
     EngineObjectPool(Engine::Ref<Engine::SceneObject> templateObject, Engine::Ref<Engine::SceneObject> parent)
         : _template(std::move(templateObject)), _parent(std::move(parent)) {
         if (!_template) {
-            Engine::Log::Error("a pool of scene objects was given no template; it can make no copies");
+            Engine::Log::Error("the template of a scene-object pool must not be empty; its copies will be empty");
         }
     }
 

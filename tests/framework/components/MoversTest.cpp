@@ -125,4 +125,26 @@ TEST_F(Movers, ASpringEndsExactlyOnItsTargetAndCanBeBegunAgain) {
     EXPECT_EQ(self->Position(), glm::vec3(0, 0, 0));
 }
 
+TEST_F(Movers, AnAngleFollowTakesATurnAboutYAsThatTurn) {
+    struct Case {
+        glm::vec3 goal;
+        bool y, z;
+        glm::vec3 expected;
+    };
+    auto follow = self->AddComponent<OrlimFollowTarget>();
+    follow->target = goal;
+    for (const Case& c : {Case{{0, 180, 0}, true, false, {0, 180, 0}}, Case{{0, 150, 0}, true, false, {0, 150, 0}},
+                          Case{{0, 180, 30}, true, true, {0, 180, 30}}, Case{{0, 180, 30}, false, true, {0, 0, 30}},
+                          Case{{0, 180, 30}, true, false, {0, 180, 0}}}) {
+        self->SetRotation(glm::quat(1, 0, 0, 0));
+        goal->SetLocalEulerAngles(c.goal);
+        follow->followAngleY = c.y;
+        follow->followAngleZ = c.z;
+        follow->UpdateRender(true);
+        const glm::quat expected(glm::radians(c.expected));
+        EXPECT_NEAR(std::fabs(glm::dot(self->Rotation(), expected)), 1, 1e-4)
+            << "towards " << c.goal.y << ", " << c.goal.z << " on y " << c.y << ", z " << c.z;
+    }
+}
+
 } // namespace

@@ -69,6 +69,13 @@ TEST_F(Centre, MissingSettingsAreReportedOnEveryCall) {
     EXPECT_FALSE(Visitor::Settings());
     EXPECT_FALSE(Visitor::Settings());
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "项目未设置OrlimSetting"), 2);
+
+    std::ofstream(folder / "OrlimSetting.yaml") << "designWidth: 3840\n";
+    app.FindService<Engine::Resources>()->AddFolder(folder);
+    auto settings = Visitor::Settings();
+    ASSERT_TRUE(settings) << "the next call after the asset became loadable";
+    EXPECT_EQ(settings->designWidth, 3840);
+    EXPECT_EQ(Visitor::Settings(), settings) << "kept";
 }
 
 TEST_F(Centre, SettingsComeFromTheirFileAndApplyToTheHub) {

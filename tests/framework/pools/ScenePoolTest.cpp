@@ -161,4 +161,18 @@ TEST_F(ScenePools, ALogicObjectFromATemplateObjectIsPlacedAtOnce) {
     EXPECT_FALSE(ripple->Asset()->ActiveSelf());
 }
 
+TEST_F(ScenePools, APoolLetGoLeavesItsLentObjectsUnharmed) {
+    auto scenePool = Engine::Make<SceneObjectPool>(original, parent);
+    auto hint = scenePool->Spawn();
+    auto componentPool = Engine::Make<ComponentPool<Ripple>>(original, parent);
+    auto ripple = componentPool->Spawn();
+    scenePool.reset();
+    componentPool.reset();
+    hint->SetActive(false);
+    hint->SetActive(true);
+    ripple->Recycle();
+    EXPECT_TRUE(hint->ActiveSelf()) << "no pool takes it back";
+    EXPECT_TRUE(ripple->Asset()->ActiveSelf());
+}
+
 } // namespace
