@@ -104,6 +104,29 @@ TEST_F(Windows, TheBackdropLiesDirectlyBeneathTheTopMostModalWindow) {
     EXPECT_TRUE(windows->IsTopWindow(a));
 }
 
+TEST_F(Windows, AnyShowOverAModalWindowFadesTheBackdropInAgain) {
+    a = Make("A", true, 0.6f);
+    windows->Open(a);
+    Settle();
+    EXPECT_FLOAT_EQ(Alpha(*backdrop), 0.6f);
+    b = Make("B", false);
+    windows->Open(b);
+    for (int frame = 0; frame < 10 && !b->IsOpen(); ++frame) {
+        Frames(1);
+    }
+    ASSERT_TRUE(b->IsOpen());
+    EXPECT_THAT(Order(), ElementsAre("backdrop", "A", "B"));
+    EXPECT_LT(Alpha(*backdrop), 0.1f) << "restarted from nothing, though it was fully shown";
+    Settle();
+    EXPECT_FLOAT_EQ(Alpha(*backdrop), 0.6f);
+    windows->Close(a, false);
+    EXPECT_TRUE(windows->IsTopWindow(b));
+    Settle();
+    EXPECT_FALSE(backdrop->IsActive()) << "no modal window is left open";
+    Tap({100, 100});
+    EXPECT_TRUE(windows->IsOpened(b));
+}
+
 TEST_F(Windows, ATouchOnTheBackdropGoesToTheTopMostModalWindow) {
     a = Make("A");
     b = Make("B");
