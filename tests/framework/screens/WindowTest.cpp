@@ -3,6 +3,7 @@
 #include "framework/core/screens/View.h"
 #include "framework/core/screens/WindowManager.h"
 #include "framework/core/screens/motions/FadeUIMotion.h"
+#include "framework/core/screens/motions/PopUpUIMotion.h"
 
 #include <gmock/gmock.h>
 
@@ -169,6 +170,20 @@ TEST_F(Windows, OpeningAgainChangesNothingAndCloseAllGoesOldestFirst) {
     windows->Close(a, true);
     a->Close(true);
     EXPECT_TRUE(journal.empty()) << "closing a window that is not open does nothing";
+}
+
+TEST_F(Windows, AWindowClosedWithItsTransitionWhileLoadingIsShownThenClosedAndDestroyed) {
+    a = Make("A");
+    a->isCache = false;
+    windows->Open(a, std::make_shared<PopUpUIMotion>(0.3f));
+    windows->CloseAll(true);
+    EXPECT_TRUE(windows->IsOpened(a)) << "it leaves the list when its close begins";
+    Settle();
+    EXPECT_THAT(journal, ElementsAre("A OnShowing", "A SHOW", "A OnClosing", "A CLOSE", "A OnClosed", "A CLOSED"));
+    EXPECT_FALSE(windows->TopWindow());
+    EXPECT_TRUE(a->IsDistroyed());
+    EXPECT_EQ(windows->CachedCount(), 0u);
+    EXPECT_FALSE(backdrop->IsActive());
 }
 
 TEST_F(Windows, OpenWindowsAreFoundByNameAndTheTopOneByExactClass) {
