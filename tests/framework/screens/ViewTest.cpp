@@ -220,6 +220,16 @@ TEST_F(Views, LowMemoryDestroysOnlyTheHiddenScreens) {
     EXPECT_TRUE(loading->IsShowed());
     views->CleanCache();
     EXPECT_FALSE(loading->IsDistroyed()) << "a shown view keeps its scene object";
+
+    auto dropped = Make("Dropped", "Dialog");
+    views->ChangeView(dropped);
+    views->ChangeView(shown);
+    journal.clear();
+    app.NotifyLowMemory();
+    EXPECT_TRUE(dropped->IsDistroyed()) << "closed before its template came, it is not current any more";
+    Frames(5);
+    EXPECT_TRUE(std::none_of(journal.begin(), journal.end(),
+                             [](const std::string& line) { return line.starts_with("Dropped"); }));
 }
 
 TEST_F(Views, TheCurrentViewIsMatchedByItsSimpleClassName) {

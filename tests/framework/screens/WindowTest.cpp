@@ -122,6 +122,13 @@ TEST_F(Windows, AnyShowOverAModalWindowFadesTheBackdropInAgain) {
     EXPECT_FLOAT_EQ(Alpha(*backdrop), 0.6f);
     windows->Close(a, false);
     EXPECT_TRUE(windows->IsTopWindow(b));
+    Frames(3);
+    windows->Open(a);
+    Settle();
+    EXPECT_TRUE(backdrop->IsActive()) << "the fade out was stopped before it could switch the backdrop off";
+    EXPECT_THAT(Order(), ElementsAre("B", "backdrop", "A"));
+    EXPECT_FLOAT_EQ(Alpha(*backdrop), 0.6f);
+    windows->Close(a, false);
     Settle();
     EXPECT_FALSE(backdrop->IsActive()) << "no modal window is left open";
     Tap({100, 100});
