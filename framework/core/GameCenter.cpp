@@ -72,10 +72,7 @@ bool GameCenter::UIBack() {
     // One press both closes the panel and goes on to the view.
     if (Engine::Delegate<void()> close = Visitor::MiniGameRootClose()) {
         close();
-        // A close action that put another in its place keeps that one.
-        if (Visitor::MiniGameRootClose() == close) {
-            Visitor::SetMiniGameRootClose({});
-        }
+        Visitor::SetMiniGameRootClose({});
     }
     if (const auto& views = Visitor::View()) {
         if (std::shared_ptr<OrlimView> current = views->CurrentView()) {

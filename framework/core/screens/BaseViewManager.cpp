@@ -53,7 +53,8 @@ void BaseViewManager::CleanView(const std::shared_ptr<OrlimScreen>& ui) {
 void BaseViewManager::CleanCache() {
     std::vector<std::shared_ptr<OrlimScreen>> hidden;
     for (const CacheEntry& entry : _cacheViews) {
-        if (entry.view && !entry.view->IsOpen() && !entry.view->IsWaitingForTemplate()) {
+        if (entry.view && !entry.view->IsOpen() &&
+            !(entry.view->IsWaitingForTemplate() && KeepsWaitingView(*entry.view))) {
             hidden.push_back(entry.screen);
         }
     }

@@ -29,6 +29,8 @@ public:
 protected:
     /// The second step of making a manager: listens for "LOW_MEMORY" on the application hub.
     void Init();
+    /// Whether a view still waiting for its template is one this manager means to show, and so survives CleanCache.
+    virtual bool KeepsWaitingView(const View& /*view*/) const { return true; }
 
 private:
     struct CacheEntry {

@@ -2,30 +2,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/PointerEvent.h"
-#include "engine/input/PointerHandlers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventName.h"
+#include "framework/interaction/input/UIEventListener.h"
 
 namespace OrlimGame {
-namespace {
-
-/// Passes the clicks on its object to a delegate.
-class ClickRelay : public Engine::Component, public Engine::PointerClickHandler {
-public:
-    Engine::Delegate<void(const Engine::Ref<Engine::SceneObject>&, const Engine::PointerEvent&)> onClick;
-
-    void OnPointerClick(const Engine::PointerEvent& eventData) override {
-        auto call = onClick;
-        if (call) {
-            call(OwnerRef(), eventData);
-        }
-    }
-};
-
-} // namespace
 
 void DarkModal::OnInitialize() {
     _canvasGroup = GetComponent<Engine::CanvasGroup>();
@@ -37,7 +21,8 @@ void DarkModal::ListenToClicks() {
     if (!image) {
         return;
     }
-    image->AddComponent<ClickRelay>()->onClick = decltype(ClickRelay::onClick)::Bind(this, &DarkModal::OnClickModal);
+    UIEventListener::Get(image)->onClick +=
+        UIEventListener::VoidDelegate::Handler::Bind(this, &DarkModal::OnClickModal);
 }
 
 void DarkModal::OnClickModal(const Engine::Ref<Engine::SceneObject>& /*target*/,

@@ -38,6 +38,10 @@ public:
     }
     std::string CurrentViewSpecialKey() const;
 
+protected:
+    /// Only the current view: one closed before its template came is not shown any more.
+    bool KeepsWaitingView(const View& view) const override { return &view == _currentView.get(); }
+
 private:
     Engine::Ref<Engine::SceneObject> _container;
     std::shared_ptr<View> _currentView;

@@ -58,6 +58,45 @@ TEST_F(Motions, AFadeRunsOncePerPlayAndAStopEndsItWithoutCompleting) {
     EXPECT_FALSE(fade->IsRunning());
 }
 
+TEST_F(Motions, EveryMotionStoppedMidwayNeverCompletes) {
+    auto room = Content("Room");
+    std::vector<std::shared_ptr<BaseUIMotion>> motions = {
+        Engine::Make<FadeUIMotion>(), Engine::Make<FallUIMotion>(0.5f), Engine::Make<PopUpUIMotion>(0.5f)};
+    for (const auto& motion : motions) {
+        Watch(*motion);
+        for (bool forward : {true, false}) {
+            Play(*motion, room, forward);
+            Frames(5);
+            motion->Stop();
+            EXPECT_FALSE(motion->IsRunning());
+            EXPECT_FALSE(motion->Content());
+        }
+    }
+    Frames(60);
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(tweens->Count(), 0u);
+}
+
+TEST_F(Motions, AnAnimationLeftRunningByAnEarlyFinishCompletesAgainWhenItEnds) {
+    auto room = Content("Room");
+    auto fade = Engine::Make<FadeUIMotion>();
+    Watch(*fade);
+    Play(*fade, room, true);
+    Frames(10);
+    fade->Finish();
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(fade->IsRunning());
+    Frames(5);
+    Play(*fade, room, true);
+    EXPECT_FLOAT_EQ(Alpha(*room), 0) << "replayed from the start";
+    Frames(17);
+    EXPECT_EQ(completes, 2) << "the first tween ended and finished the motion a second time";
+    EXPECT_FALSE(fade->IsRunning());
+    Frames(20);
+    EXPECT_EQ(completes, 3);
+    EXPECT_FLOAT_EQ(Alpha(*room), 1);
+}
+
 TEST_F(Motions, AFadeWithoutCanvasGroupCompletesWithinItsPlay) {
     auto bare = Content("Bare");
     auto fade = Engine::Make<FadeUIMotion>();

@@ -124,6 +124,57 @@ TEST_F(Views, AChangeToTheCurrentViewCutsItsCloseTransitionShort) {
     EXPECT_FLOAT_EQ(Alpha(*a), 1);
 }
 
+TEST_F(Views, ACloseAskedForBeforeTheTemplateArrivesRunsRightAfterTheShowingStep) {
+    struct Case {
+        bool withMotion;
+        std::vector<std::string> order;
+    };
+    for (const Case& c :
+         {Case{false,
+               {"A OnShowing", "A SHOW", "A OnShowed", "A SHOWED", "A OnClosing", "A CLOSE", "A OnClosed", "A CLOSED"}},
+          Case{true, {"A OnShowing", "A SHOW", "A OnClosing", "A CLOSE", "A OnClosed", "A CLOSED"}}}) {
+        SCOPED_TRACE(c.withMotion);
+        journal.clear();
+        auto a = Make("A");
+        views->ChangeView(a, c.withMotion ? std::make_shared<FadeUIMotion>() : nullptr);
+        auto b = Make("B", "Bare");
+        views->ChangeView(b);
+        EXPECT_FALSE(a->IsOpen());
+        Settle();
+        std::vector<std::string> seen;
+        std::copy_if(journal.begin(), journal.end(), std::back_inserter(seen),
+                     [](const std::string& line) { return line.starts_with("A "); });
+        EXPECT_EQ(seen, c.order) << "the show transition is cut short by the close";
+        EXPECT_FALSE(a->IsOpen());
+        EXPECT_FALSE(a->Asset()->ActiveSelf());
+        EXPECT_TRUE(views->IsCurrentView(b));
+        views->CleanCache();
+    }
+}
+
+TEST_F(Views, AShowWhileTheTransitionRunsFinishesItAndPlaysItForwardAgain) {
+    auto a = Make("A");
+    views->ChangeView(a);
+    Frames(5);
+    auto view = a->Owner().Pin();
+    auto fade = std::make_shared<FadeUIMotion>();
+    int completes = 0;
+    fade->AddListener(EventName::COMPLETE, EventHandle<>([&] { ++completes; }));
+    view->SetMotion(fade);
+    view->Close(true);
+    Frames(5);
+    ASSERT_TRUE(fade->IsRunning());
+    journal.clear();
+    view->Show(a, std::make_shared<Number>(4));
+    EXPECT_EQ(completes, 1) << "finished, without reaching the view";
+    EXPECT_TRUE(fade->IsRunning()) << "the same transition, played forward";
+    EXPECT_FLOAT_EQ(Alpha(*a), 0);
+    Settle();
+    EXPECT_THAT(journal, ElementsAre("A OnShowing", "A SHOW", "A OnShowed", "A SHOWED"));
+    EXPECT_FLOAT_EQ(Alpha(*a), 1);
+    EXPECT_TRUE(view->IsShowed());
+}
+
 TEST_F(Views, AScreenThatIsNotCachedIsDestroyedOnceAndForgotten) {
     auto a = Make("A");
     a->isCache = false;
@@ -169,6 +220,16 @@ TEST_F(Views, LowMemoryDestroysOnlyTheHiddenScreens) {
     EXPECT_TRUE(loading->IsShowed());
     views->CleanCache();
     EXPECT_FALSE(loading->IsDistroyed()) << "a shown view keeps its scene object";
+
+    auto dropped = Make("Dropped", "Dialog");
+    views->ChangeView(dropped);
+    views->ChangeView(shown);
+    journal.clear();
+    app.NotifyLowMemory();
+    EXPECT_TRUE(dropped->IsDistroyed()) << "closed before its template came, it is not current any more";
+    Frames(5);
+    EXPECT_TRUE(std::none_of(journal.begin(), journal.end(),
+                             [](const std::string& line) { return line.starts_with("Dropped"); }));
 }
 
 TEST_F(Views, TheCurrentViewIsMatchedByItsSimpleClassName) {

@@ -3,6 +3,7 @@
 #include "framework/core/screens/View.h"
 #include "framework/core/screens/WindowManager.h"
 #include "framework/core/screens/motions/FadeUIMotion.h"
+#include "framework/core/screens/motions/PopUpUIMotion.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,36 @@ TEST_F(Windows, TheBackdropLiesDirectlyBeneathTheTopMostModalWindow) {
     EXPECT_TRUE(windows->IsTopWindow(a));
 }
 
+TEST_F(Windows, AnyShowOverAModalWindowFadesTheBackdropInAgain) {
+    a = Make("A", true, 0.6f);
+    windows->Open(a);
+    Settle();
+    EXPECT_FLOAT_EQ(Alpha(*backdrop), 0.6f);
+    b = Make("B", false);
+    windows->Open(b);
+    for (int frame = 0; frame < 10 && !b->IsOpen(); ++frame) {
+        Frames(1);
+    }
+    ASSERT_TRUE(b->IsOpen());
+    EXPECT_THAT(Order(), ElementsAre("backdrop", "A", "B"));
+    EXPECT_LT(Alpha(*backdrop), 0.1f) << "restarted from nothing, though it was fully shown";
+    Settle();
+    EXPECT_FLOAT_EQ(Alpha(*backdrop), 0.6f);
+    windows->Close(a, false);
+    EXPECT_TRUE(windows->IsTopWindow(b));
+    Frames(3);
+    windows->Open(a);
+    Settle();
+    EXPECT_TRUE(backdrop->IsActive()) << "the fade out was stopped before it could switch the backdrop off";
+    EXPECT_THAT(Order(), ElementsAre("B", "backdrop", "A"));
+    EXPECT_FLOAT_EQ(Alpha(*backdrop), 0.6f);
+    windows->Close(a, false);
+    Settle();
+    EXPECT_FALSE(backdrop->IsActive()) << "no modal window is left open";
+    Tap({100, 100});
+    EXPECT_TRUE(windows->IsOpened(b));
+}
+
 TEST_F(Windows, ATouchOnTheBackdropGoesToTheTopMostModalWindow) {
     a = Make("A");
     b = Make("B");
@@ -146,6 +177,20 @@ TEST_F(Windows, OpeningAgainChangesNothingAndCloseAllGoesOldestFirst) {
     windows->Close(a, true);
     a->Close(true);
     EXPECT_TRUE(journal.empty()) << "closing a window that is not open does nothing";
+}
+
+TEST_F(Windows, AWindowClosedWithItsTransitionWhileLoadingIsShownThenClosedAndDestroyed) {
+    a = Make("A");
+    a->isCache = false;
+    windows->Open(a, std::make_shared<PopUpUIMotion>(0.3f));
+    windows->CloseAll(true);
+    EXPECT_TRUE(windows->IsOpened(a)) << "it leaves the list when its close begins";
+    Settle();
+    EXPECT_THAT(journal, ElementsAre("A OnShowing", "A SHOW", "A OnClosing", "A CLOSE", "A OnClosed", "A CLOSED"));
+    EXPECT_FALSE(windows->TopWindow());
+    EXPECT_TRUE(a->IsDistroyed());
+    EXPECT_EQ(windows->CachedCount(), 0u);
+    EXPECT_FALSE(backdrop->IsActive());
 }
 
 TEST_F(Windows, OpenWindowsAreFoundByNameAndTheTopOneByExactClass) {
