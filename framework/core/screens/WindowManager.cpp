@@ -61,6 +61,13 @@ void WindowManager::Open(const std::shared_ptr<OrlimWindow>& ui, std::shared_ptr
 void WindowManager::Appear(const std::shared_ptr<View>& view, const std::shared_ptr<OrlimWindow>& ui,
                            std::shared_ptr<IUIParam> param) {
     view->Show(ui, std::move(param));
+    if (!view->IsOpen() && ui->IsTemplateComplete() && !ui->Template() && !ui->IsCreateComplete()) {
+        // A window whose template is missing is never shown: it leaves the open windows, or it would take every
+        // press of the back key for the rest of the run.
+        view->RemoveListener(EventName::SHOW, EventHandle<std::shared_ptr<View>>::Bind(this, &WindowManager::OnShow));
+        view->RemoveListener(EventName::CLOSE, EventHandle<std::shared_ptr<View>>::Bind(this, &WindowManager::OnClose));
+        std::erase(_showWindowList, view);
+    }
 }
 
 void WindowManager::Close(const std::shared_ptr<OrlimWindow>& ui, bool useEffect) {

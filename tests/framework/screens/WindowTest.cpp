@@ -193,6 +193,19 @@ TEST_F(Windows, AWindowClosedWithItsTransitionWhileLoadingIsShownThenClosedAndDe
     EXPECT_FALSE(backdrop->IsActive());
 }
 
+TEST_F(Windows, AWindowWithoutItsTemplateLeavesTheOpenWindowsSoTheBackKeyPassesOn) {
+    auto lost = Visitor::Logic()->Instance<Dialog>("UI/Nowhere", false, {});
+    windows->Open(lost);
+    Settle();
+    errors.clear();
+    EXPECT_FALSE(windows->IsOpened(lost));
+    EXPECT_FALSE(windows->TopWindow());
+    a = Make("A");
+    windows->Open(a);
+    Settle();
+    EXPECT_TRUE(windows->IsTopWindow(a));
+}
+
 TEST_F(Windows, OpenWindowsAreFoundByNameAndTheTopOneByExactClass) {
     auto other = Screen<Other::Dialog>("Dialog");
     windows->Open(other);
