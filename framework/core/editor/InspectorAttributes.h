@@ -63,7 +63,7 @@ struct PopupStringAttribute : Engine::FieldAttribute {
     std::string dataField;
 
     PopupStringAttribute() = default;
-    PopupStringAttribute(std::string dataField, std::initializer_list<std::string> data)
+    PopupStringAttribute(std::string dataField, std::initializer_list<std::string> data = {})
         : stringDatas(data), dataField(std::move(dataField)) {}
     const std::vector<std::string>& StringDatas() const { return stringDatas; }
 };

@@ -11,7 +11,7 @@ class SceneObject;
 
 namespace OrlimGame {
 
-/// Placed in level scenes: switches off the scene's placeholder object, set as `fakeObj`, when the scene starts.
+/// Placed in level scenes: switches off the scene's placeholder object, set as `fakeObj`, when it wakes.
 /// It also keeps, for the run, the name of a scene the game means to go to next.
 class LevelObject : public BaseObject {
 public:

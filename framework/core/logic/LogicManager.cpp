@@ -15,23 +15,40 @@ void LogicManager::LoadAsset(const std::string& path, const std::shared_ptr<Orli
                              const Engine::Ref<Engine::SceneObject>& parent) {
     std::shared_ptr<SceneObjectLoader> loader = Visitor::Loader()->LoadUI(path);
     if (loader->IsComplete()) {
-        AssetTemplateLoaded(logic, loader->Asset(), instantiate, parent);
+        HandOver(path, logic, loader->Asset(), instantiate, parent);
         return;
     }
-    // The loader holds the wait; the wait holds the logic object until its template is there.
+    // The loader holds the wait; the wait holds the logic object until its template is there. The manager is
+    // looked up again then rather than held.
     std::weak_ptr<SceneObjectLoader> weakLoader = loader;
-    EventProcess<>::Create(*loader, EventName::COMPLETE, EventHandle<>([this, logic, weakLoader, instantiate, parent] {
+    EventProcess<>::Create(*loader, EventName::COMPLETE, EventHandle<>([path, logic, weakLoader, instantiate, parent] {
         auto finished = weakLoader.lock();
-        AssetTemplateLoaded(logic, finished ? finished->Asset() : nullptr, instantiate, parent);
+        if (const auto& manager = Visitor::Logic()) {
+            manager->HandOver(path, logic, finished ? finished->Asset() : nullptr, instantiate, parent);
+        }
     }),
                            true);
+}
+
+void LogicManager::HandOver(const std::string& path, const std::shared_ptr<OrlimLogic>& logic,
+                            std::shared_ptr<Engine::Template> templateAsset, bool instantiate,
+                            const Engine::Ref<Engine::SceneObject>& parent) {
+    if (!templateAsset && !logic->IsDistroyed()) {
+        // Reported once, here, where the path is known; the screens then neither copy nor show it.
+        Engine::Log::Error("there is no template at \"{}\"", path);
+    }
+    AssetTemplateLoaded(logic, std::move(templateAsset), instantiate, parent);
 }
 
 void LogicManager::AssetTemplateLoaded(const std::shared_ptr<OrlimLogic>& logic,
                                        std::shared_ptr<Engine::Template> templateAsset, bool instantiate,
                                        const Engine::Ref<Engine::SceneObject>& parent) {
+    // A logic object destroyed while its template loaded wants nothing more: a copy now would belong to nobody.
+    if (logic->IsDistroyed()) {
+        return;
+    }
     logic->SetTemplate(templateAsset);
-    if (instantiate) {
+    if (instantiate && templateAsset) {
         CreateAsset(logic, templateAsset, parent);
     }
 }
@@ -40,8 +57,7 @@ void LogicManager::CreateAsset(const std::shared_ptr<OrlimLogic>& logic,
                                const std::shared_ptr<Engine::Template>& templateAsset,
                                const Engine::Ref<Engine::SceneObject>& parent) {
     if (!templateAsset) {
-        // A path that names no template has nothing to copy: the logic object stays unbound.
-        Engine::Log::Error("no template to copy for a logic object");
+        // A missing template was reported by its load; the logic object stays unbound.
         return;
     }
     logic->SetAsset(Engine::Service<Engine::SceneLoader>().Instantiate(*templateAsset, parent));

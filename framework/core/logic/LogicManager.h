@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "framework/core/TypeName.h"
 #include "framework/core/logic/OrlimLogic.h"
 
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace Engine {
 class SceneObject;
@@ -59,7 +61,13 @@ public:
         logicDic[key] = logic;
         return logic;
     }
-    /// Keyed by the class's name; `name` is that name, as the classes themselves give it.
+    /// The one logic object of class T, kept under the class's name without its namespace.
+    template <typename T>
+    std::shared_ptr<T> Singleton(const std::string& path, bool instantiate,
+                                 const Engine::Ref<Engine::SceneObject>& parent) {
+        return Multiton<T>(SimpleTypeName(typeid(T)), path, instantiate, parent);
+    }
+    /// The same under a name the caller gives, which should be the class's own.
     template <typename T>
     std::shared_ptr<T> Singleton(const std::string& name, const std::string& path, bool instantiate,
                                  const Engine::Ref<Engine::SceneObject>& parent) {
@@ -77,6 +85,10 @@ public:
     }
 
 private:
+    void HandOver(const std::string& path, const std::shared_ptr<OrlimLogic>& logic,
+                  std::shared_ptr<Engine::Template> templateAsset, bool instantiate,
+                  const Engine::Ref<Engine::SceneObject>& parent);
+
     std::map<std::string, std::shared_ptr<OrlimLogic>> logicDic;
 };
 

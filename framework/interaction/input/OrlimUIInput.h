@@ -25,7 +25,7 @@ struct AxisEventData : BaseEventData {
 /// The base of every pointer-driven component of the framework and of the game's clickable objects: each pointer
 /// event of its object becomes a hook of the same name, empty here, for subclasses to override.
 ///
-/// The selection hooks (OnSelect and the five after it) take no part in pointer events: the engine has no
+/// The selection hooks (OnUpdateSelected and the five after it) take no part in pointer events: the engine has no
 /// keyboard or pad navigation, so only code that moves a selection of its own calls them.
 class OrlimUIInput : public BaseObject,
                      public Engine::PointerEnterHandler,

@@ -117,6 +117,11 @@ TEST(InspectorAttributes, TheDescriptionsCarryTheMarksOfTheirFields) {
     EXPECT_THAT(type->FindField("pick", owner)->Attribute<PopupStringAttribute>()->StringDatas(),
                 testing::ElementsAre("one", "two"));
 
+    PopupStringAttribute byMember("OptionList");
+    EXPECT_EQ(byMember.dataField, "OptionList");
+    EXPECT_TRUE(byMember.StringDatas().empty()) << "the texts come from the member alone";
+    EXPECT_EQ(PopupStringAttribute().dataField, "");
+
     EnumStringAttribute plain(typeid(Door), false);
     EXPECT_FALSE(plain.excludeList.has_value()) << "no list without an excluded name";
     EXPECT_FALSE(plain.IsExclude(""));

@@ -2,6 +2,7 @@
 #include "engine/ui/UIImage.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/interaction/input/ClickArea.h"
+#include "framework/interaction/input/OrlimUIInput.h"
 #include "framework/interaction/input/UIEventListener.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,26 @@ using Engine::PointerEvent;
 using Engine::Ref;
 using Engine::SceneObject;
 using testing::ElementsAre;
+
+/// Notes every pointer hook it is given.
+class Recorder : public OrlimGame::OrlimUIInput {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void OnPointerEnter(const PointerEvent&) override { heard->push_back("enter"); }
+    void OnPointerExit(const PointerEvent&) override { heard->push_back("exit"); }
+    void OnPointerDown(const PointerEvent&) override { heard->push_back("down"); }
+    void OnPointerUp(const PointerEvent&) override { heard->push_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { heard->push_back("click"); }
+    void OnInitializePotentialDrag(const PointerEvent&) override { heard->push_back("potential"); }
+    void OnBeginDrag(const PointerEvent&) override { heard->push_back("begin"); }
+    void OnDrag(const PointerEvent&) override { heard->push_back("drag"); }
+    void OnEndDrag(const PointerEvent&) override { heard->push_back("end"); }
+    void OnDrop(const PointerEvent&) override { heard->push_back("drop"); }
+    void OnScroll(const PointerEvent&) override { heard->push_back("scroll"); }
+};
+
+/// Overrides nothing.
+class Quiet : public OrlimGame::OrlimUIInput {};
 
 struct PointerInput : Engine::Testing::InterfaceTest {
     void SetUp() override {
@@ -90,6 +111,30 @@ TEST_F(PointerInput, AListenerNamesEachPointerEventByItsDelegate) {
     Drag(At({0, 0}), At({50, 0}), 2);
     Move(At({1000, 0}));
     EXPECT_THAT(heard, ElementsAre("in", "down", "start", "drag", "drag", "up", "click", "end", "out"));
+}
+
+TEST_F(PointerInput, AnInputBaseHearsEveryPointerEventAndABareOneTakesThemQuietly) {
+    Area("Knob")->AddComponent<Recorder>()->heard = &heard;
+    Drag(At({0, 0}), At({50, 0}), 2);
+    Frame([](Engine::Input& input) { input.Scrolled({0, 1}); });
+    Move(At({1000, 0}));
+    EXPECT_THAT(heard, ElementsAre("enter", "down", "potential", "begin", "drag", "drag", "up", "click", "drop", "end",
+                                   "scroll", "exit"));
+
+    heard.clear();
+    auto parent = Area("Panel", {0, 600});
+    auto area = parent->AddComponent<OrlimGame::ClickArea>();
+    area->clickHandles.AddListener([this] { heard.push_back("panel click"); });
+    auto child = Rect("Inner", {100, 100}, {0, 0}, parent);
+    Add<Engine::UIImage>(child);
+    Add<Quiet>(child);
+    Tap(At({0, 600}));
+    Drag(At({0, 600}), At({40, 600}), 2);
+    Frame([](Engine::Input& input) { input.Scrolled({0, 1}); });
+    EXPECT_TRUE(heard.empty()) << "the bare input takes its events, and they go no further";
+    EXPECT_TRUE(errors.empty());
+    Tap(At({90, 690}));
+    EXPECT_THAT(heard, ElementsAre("panel click")) << "beside the inner one the panel hears its own";
 }
 
 } // namespace
