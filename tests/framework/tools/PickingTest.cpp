@@ -32,6 +32,12 @@ TEST(LayerMaskTest, TheSignedTestKeepsLayer31OutAndAddingOrRemovingTwiceChangesN
     EXPECT_EQ(RemoveFromLayerMask(0, 3), 0);
     EXPECT_EQ(AddToLayerMask(-1 & ~(1 << 30), 30), -1);
     EXPECT_EQ(RemoveFromLayerMask(-1, 30), -1 & ~(1 << 30));
+    // Layer 31 is the sign bit: adding it sets it, once and for all, and removing it clears it.
+    EXPECT_EQ(AddToLayerMask(-1, 31), -1);
+    EXPECT_EQ(AddToLayerMask(0, 31), INT32_MIN);
+    EXPECT_EQ(AddToLayerMask(AddToLayerMask(8, 31), 31), INT32_MIN | 8);
+    EXPECT_EQ(RemoveFromLayerMask(-1, 31), INT32_MAX);
+    EXPECT_EQ(RemoveFromLayerMask(8, 31), 8);
 }
 
 TEST_F(PickingTest, LayerNamesComeFromTheWorldAndAnUnknownNameNeverMatches) {
