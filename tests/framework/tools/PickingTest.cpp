@@ -90,7 +90,9 @@ TEST_F(PickingTest, A2DHitComesBeforeA3DHitUnderTheSamePoint) {
 
     // Through another camera the same point lands elsewhere; without one nothing is found.
     auto side = MakeCamera("Side", {13.6f, 5.4f, -10});
+    Place("ElsewhereFlat", {6, 3, 0})->AddComponent<Engine::BoxCollider2D>();
     EXPECT_EQ(PickObject(point, side)->Name(), "Elsewhere");
+    EXPECT_THAT(Names(PickObjects2D(point, side)), ElementsAre("ElsewhereFlat"));
     EXPECT_FALSE(PickObject(point, {}));
     EXPECT_TRUE(PickObjects2D(point, {}).empty());
     main->Owner().SetTag("Untagged");
