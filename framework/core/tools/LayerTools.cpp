@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
+#include <cstdint>
+
 namespace OrlimGame::OrlimTool {
 namespace {
 
@@ -49,17 +51,26 @@ bool IsInLayerMask(const Engine::SceneObject& object, int32_t mask) {
 }
 
 int32_t AddToLayerMask(int32_t mask, int layer) {
+    const int32_t bit = LayerBit(layer);
+    if (bit == INT32_MIN) {
+        // The signed test never sees the sign bit, so adding it by the test would take it away again.
+        return mask | bit;
+    }
     if (IsInLayerMask(layer, mask)) {
         return mask;
     }
-    return static_cast<int32_t>(static_cast<uint32_t>(mask) + static_cast<uint32_t>(LayerBit(layer)));
+    return mask + bit;
 }
 
 int32_t RemoveFromLayerMask(int32_t mask, int layer) {
+    const int32_t bit = LayerBit(layer);
+    if (bit == INT32_MIN) {
+        return mask & ~bit;
+    }
     if (!IsInLayerMask(layer, mask)) {
         return mask;
     }
-    return static_cast<int32_t>(static_cast<uint32_t>(mask) - static_cast<uint32_t>(LayerBit(layer)));
+    return mask - bit;
 }
 
 Engine::Ref<Engine::Camera> FindCameraForLayer(int layer) {

@@ -28,8 +28,8 @@ bool IsInLayerMask(int layer, std::string_view layerName);
 bool IsInLayerMask(int layer, int32_t mask);
 bool IsInLayerMask(const Engine::SceneObject& object, int32_t mask);
 
-/// The mask with the layer's bit added or removed; unchanged when it is already so. For layers 0 to 30; layer 31 is
-/// never inside a mask, so its bit is added again each time and never removed.
+/// The mask with the layer's bit added or removed; unchanged when it is already so. Layer 31's bit, the sign bit, is
+/// set or cleared outright, since the signed test above never finds it.
 int32_t AddToLayerMask(int32_t mask, int layer);
 int32_t RemoveFromLayerMask(int32_t mask, int layer);
 

@@ -73,12 +73,20 @@ glm::vec3 ScreenToWorldPos(glm::vec2 screenPoint, const Engine::Ref<Engine::Came
 }
 
 glm::vec3 ScreenToGUIPos(const glm::vec3& screenPoint, const Engine::RectTransform& rect,
-                         const Engine::Ref<Engine::Camera>&) {
-    const Engine::SceneObject& object = rect.Owner();
-    auto canvas = Engine::Canvas::Of(object);
-    std::optional<glm::vec2> local = canvas ? canvas->ScreenToLocal(object, glm::vec2(screenPoint))
-                                            : Engine::WorldToLocal2D(object, glm::vec2(screenPoint));
-    return glm::vec3(local.value_or(glm::vec2(0)), 0);
+                         const Engine::Ref<Engine::Camera>& camera) {
+    // Interface objects lie in screen units whatever their canvas; a camera only brings its part of the screen, its
+    // viewport, over the whole of it, as it does when it draws a canvas.
+    glm::vec2 point(screenPoint);
+    if (camera) {
+        const glm::vec2 screen = Engine::Canvas::ScreenSize();
+        const glm::vec4 view = camera->TargetRect(screen);
+        if (!(view.z > 0 && view.w > 0) || point.x < view.x || point.y < view.y || point.x >= view.x + view.z ||
+            point.y >= view.y + view.w) {
+            return glm::vec3(0);
+        }
+        point = (point - glm::vec2(view)) * screen / glm::vec2(view.z, view.w);
+    }
+    return glm::vec3(Engine::WorldToLocal2D(rect.Owner(), point).value_or(glm::vec2(0)), 0);
 }
 
 glm::vec2 GetCameraSizeInPixel(const Engine::Camera& camera) {

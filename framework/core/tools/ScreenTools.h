@@ -31,9 +31,8 @@ glm::vec3 UIToWorldPosition(const glm::vec3& point);
 /// camera whose view has no area, and the ray's start for a view that runs along the plane.
 glm::vec3 ScreenToWorldPos(glm::vec2 screenPoint);
 glm::vec3 ScreenToWorldPos(glm::vec2 screenPoint, const Engine::Ref<Engine::Camera>& camera);
-/// The rectangle's own point under the screen point, with z = 0; (0, 0, 0) when the point can't be brought onto
-/// the rectangle. The rectangle's canvas decides how the screen is seen, as it is drawn: through its camera, or
-/// straight for an overlay, so `camera` only needs to agree with it.
+/// The rectangle's own point under the screen point seen through `camera`, with z = 0; no camera for a rectangle on
+/// an overlay canvas. (0, 0, 0) when the point lies outside the camera's view or can't be brought onto the rectangle.
 glm::vec3 ScreenToGUIPos(const glm::vec3& screenPoint, const Engine::RectTransform& rect,
                          const Engine::Ref<Engine::Camera>& camera = {});
 

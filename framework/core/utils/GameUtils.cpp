@@ -12,9 +12,27 @@
 namespace OrlimGame::GameUtils {
 namespace {
 
-/// Passes taken one turn at a time, as a player's values need, before the remainder is taken at once: enough that
-/// every ordinary value gets the same rounding as turning it step by step.
-constexpr int stepwisePasses = 4096;
+/// Turning a value one period at a time, as the index functions do, ends on its own unless the value is so far out
+/// that a turn no longer moves it, or it falls in a gap of the range and turns back and forth. Both show as a turn
+/// that changes nothing or goes the other way than the one before; `Turn` stops there and says so.
+enum class Turned { Inside, Stuck };
+
+template <typename Step>
+Turned Turn(float& i, Step step) {
+    int direction = 0;
+    for (;;) {
+        float next = i;
+        const int way = step(next);
+        if (way == 0) {
+            return Turned::Inside;
+        }
+        if (next == i || (direction != 0 && way != direction)) {
+            return Turned::Stuck;
+        }
+        direction = way;
+        i = next;
+    }
+}
 
 /// The whole part of a size, or `fallback` when there is none (a box of no width, say).
 int WholePart(float value, int fallback) {
@@ -35,14 +53,19 @@ float LoopIndex(float i, float max) {
     if (max <= 0) {
         return 0;
     }
-    for (int pass = 0; pass < stepwisePasses; ++pass) {
-        if (i < 0) {
-            i += max;
-        } else if (i > max - 1) {
-            i -= max;
-        } else {
-            return i;
+    const Turned turned = Turn(i, [max](float& value) {
+        if (value < 0) {
+            value += max;
+            return 1;
         }
+        if (value > max - 1) {
+            value -= max;
+            return -1;
+        }
+        return 0;
+    });
+    if (turned == Turned::Inside) {
+        return i;
     }
     // Too far to turn step by step (a turn no longer moves it), or in the gap below max that has no place.
     float rest = std::fmod(i, max);
@@ -71,15 +94,21 @@ float LoopIndex(float i, float min, float max) {
         return min;
     }
     const float period = max - min;
-    for (int pass = 0; pass < stepwisePasses; ++pass) {
-        if (i < min) {
-            i += period;
-        } else if (i > max) {
-            i -= period;
-        } else {
-            return i;
+    const Turned turned = Turn(i, [min, max, period](float& value) {
+        if (value < min) {
+            value += period;
+            return 1;
         }
+        if (value > max) {
+            value -= period;
+            return -1;
+        }
+        return 0;
+    });
+    if (turned == Turned::Inside) {
+        return i;
     }
+    // Too far to turn step by step: the rest of the way at once.
     float result = 0;
     if (i < min) {
         const float rest = std::fmod(min - i, period);

@@ -32,6 +32,12 @@ TEST(LayerMaskTest, TheSignedTestKeepsLayer31OutAndAddingOrRemovingTwiceChangesN
     EXPECT_EQ(RemoveFromLayerMask(0, 3), 0);
     EXPECT_EQ(AddToLayerMask(-1 & ~(1 << 30), 30), -1);
     EXPECT_EQ(RemoveFromLayerMask(-1, 30), -1 & ~(1 << 30));
+    // Layer 31 is the sign bit: adding it sets it, once and for all, and removing it clears it.
+    EXPECT_EQ(AddToLayerMask(-1, 31), -1);
+    EXPECT_EQ(AddToLayerMask(0, 31), INT32_MIN);
+    EXPECT_EQ(AddToLayerMask(AddToLayerMask(8, 31), 31), INT32_MIN | 8);
+    EXPECT_EQ(RemoveFromLayerMask(-1, 31), INT32_MAX);
+    EXPECT_EQ(RemoveFromLayerMask(8, 31), 8);
 }
 
 TEST_F(PickingTest, LayerNamesComeFromTheWorldAndAnUnknownNameNeverMatches) {
@@ -84,7 +90,9 @@ TEST_F(PickingTest, A2DHitComesBeforeA3DHitUnderTheSamePoint) {
 
     // Through another camera the same point lands elsewhere; without one nothing is found.
     auto side = MakeCamera("Side", {13.6f, 5.4f, -10});
+    Place("ElsewhereFlat", {6, 3, 0})->AddComponent<Engine::BoxCollider2D>();
     EXPECT_EQ(PickObject(point, side)->Name(), "Elsewhere");
+    EXPECT_THAT(Names(PickObjects2D(point, side)), ElementsAre("ElsewhereFlat"));
     EXPECT_FALSE(PickObject(point, {}));
     EXPECT_TRUE(PickObjects2D(point, {}).empty());
     main->Owner().SetTag("Untagged");

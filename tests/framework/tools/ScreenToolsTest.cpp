@@ -34,6 +34,13 @@ TEST_F(PickingTest, ScreenPointsMeetThePlaneZeroAndWorldPointsKeepTheirDistance)
     ExpectNear(landed, {0, 1, 0});
     ExpectNear(WorldToScreenPos(landed, side), {1060, 540, 10});
 
+    // A camera of another size over the upper right quarter: 200 pixels a unit from that quarter's middle.
+    auto corner = MakeCamera("Corner", {0, 0, -10});
+    corner->SetOrthographicSize(1.35f);
+    corner->SetViewport({0.5f, 0.5f, 0.5f, 0.5f});
+    ExpectNear(WorldToScreenPos({1, 0.5f, 0}, corner), {1440 + 200, 810 + 100, 10});
+    ExpectNear(ScreenToWorldPos({1440 + 200, 810 + 100}, corner), {1, 0.5f, 0});
+
     EXPECT_TRUE(errors.empty());
     ExpectNear(WorldToScreenPos({1, 1, 1}, {}), {0, 0, 0});
     EXPECT_THAT(errors, testing::ElementsAre("Camera can not be null"));
@@ -62,6 +69,27 @@ TEST_F(PickingTest, ScreenPointsBecomeARectanglesOwnPoints) {
     // A flat rectangle has no point under the screen.
     object->SetLocalScale({0, 0, 1});
     ExpectNear(ScreenToGUIPos({1100, 600, 0}, *rect), {0, 0, 0});
+}
+
+TEST_F(PickingTest, ARectanglesPointIsSeenThroughTheCameraGivenOrStraightWithoutOne) {
+    // A canvas drawn by a camera over the right half of the screen, which it stretches across the whole canvas.
+    auto half = MakeCamera("Half", {0, 0, -10});
+    half->SetViewport({0.5f, 0, 0.5f, 1});
+    auto canvasObject = Place("Canvas", {0, 0, 0}, 5);
+    canvasObject->AddComponent<Engine::Canvas>()->SetCamera(half);
+    auto object = Place("Panel", {0, 0, 0}, 5);
+    object->SetParent(canvasObject, false);
+    auto rect = object->AddComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({400, 200});
+    app.Frame(1.0f / 60);
+
+    ExpectNear(ScreenToGUIPos({1440, 540 + 30, 0}, *rect, half), {0, 30, 0});
+    ExpectNear(ScreenToGUIPos({1440 + 50, 540, 0}, *rect, half), {100, 0, 0});
+    // The main camera sees the whole screen, and without a camera the screen point is taken as it is.
+    ExpectNear(ScreenToGUIPos({1440, 540, 0}, *rect, main), {480, 0, 0});
+    ExpectNear(ScreenToGUIPos({1440, 540, 0}, *rect), {480, 0, 0});
+    // Outside the camera's view there is no point.
+    ExpectNear(ScreenToGUIPos({100, 540 + 30, 0}, *rect, half), {0, 0, 0});
 }
 
 TEST_F(PickingTest, AScreenshotHoldsTheRectanglesPixelsTheRightWayUp) {

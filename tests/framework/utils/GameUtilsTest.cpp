@@ -52,6 +52,32 @@ TEST(LoopIndexTest, IndicesWrapIntoTheirRangeAndEveryValueEnds) {
     EXPECT_TRUE(std::isnan(GameUtils::LoopIndex(std::nanf(""), 5.0f)));
 }
 
+TEST(LoopIndexTest, FarValuesLandWhereTurningThemOnePeriodAtATimeDoes) {
+    // Each turn rounds, so a value thousands of periods out lands where the turns take it, not on its exact remainder.
+    auto turned = [](float i, float min, float max, float period) {
+        for (int pass = 0; pass < 10'000'000; ++pass) {
+            if (i < min) {
+                i += period;
+            } else if (i > max) {
+                i -= period;
+            } else {
+                return i;
+            }
+        }
+        return std::nanf("");
+    };
+    for (float i : {5000.7f, -7777.1f, 100000.3f}) {
+        const float expected = turned(i, 0, 0.7f, 0.7f);
+        ASSERT_FALSE(std::isnan(expected));
+        EXPECT_EQ(GameUtils::LoopIndex(i, 0.0f, 0.7f), expected) << i;
+    }
+    for (float i : {9000.25f, -12345.6f}) {
+        const float expected = turned(i, 0, 2.3f - 1, 2.3f);
+        ASSERT_FALSE(std::isnan(expected));
+        EXPECT_EQ(GameUtils::LoopIndex(i, 2.3f), expected) << i;
+    }
+}
+
 TEST(RangesTest, RemappingAndBoxesKeepTheirShape) {
     EXPECT_FLOAT_EQ(GameUtils::Remap(5, 0, 10, 0, 100), 50);
     EXPECT_FLOAT_EQ(GameUtils::Remap(15, 10, 20, 0, 1), 0.5f);
