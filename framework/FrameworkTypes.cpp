@@ -13,6 +13,7 @@
 #include "framework/core/tools/MainThreadManager.h"
 #include "framework/core/utils/UtilsTypes.h"
 #include "framework/data/tables/TextResource.h"
+#include "framework/interaction/drag/DragTypes.h"
 #include "framework/interaction/input/InputTypes.h"
 
 namespace OrlimGame {
@@ -29,6 +30,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<OrlimSetting>("OrlimSetting");
     RegisterUtilsTypes(types);
     RegisterInputTypes(types);
+    RegisterDragTypes(types);
     RegisterLevelTypes(types);
 }
 
