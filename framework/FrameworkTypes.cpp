@@ -14,6 +14,7 @@
 #include "framework/core/utils/UtilsTypes.h"
 #include "framework/data/tables/TextResource.h"
 #include "framework/interaction/drag/DragTypes.h"
+#include "framework/interaction/drawing/DrawLine.h"
 #include "framework/interaction/input/InputTypes.h"
 
 namespace OrlimGame {
@@ -31,6 +32,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterUtilsTypes(types);
     RegisterInputTypes(types);
     RegisterDragTypes(types);
+    RegisterDrawingTypes(types);
     RegisterLevelTypes(types);
 }
 
