@@ -13,7 +13,11 @@
 #include "framework/core/tools/MainThreadManager.h"
 #include "framework/core/utils/UtilsTypes.h"
 #include "framework/data/tables/TextResource.h"
+#include "framework/interaction/behaviour/BehaviourTaskTypes.h"
+#include "framework/interaction/drag/DragTypes.h"
+#include "framework/interaction/drawing/DrawLine.h"
 #include "framework/interaction/input/InputTypes.h"
+#include "framework/interaction/lists/ListTypes.h"
 
 namespace OrlimGame {
 
@@ -29,6 +33,10 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<OrlimSetting>("OrlimSetting");
     RegisterUtilsTypes(types);
     RegisterInputTypes(types);
+    RegisterDragTypes(types);
+    RegisterDrawingTypes(types);
+    RegisterListTypes(types);
+    RegisterBehaviourTaskTypes(types);
     RegisterLevelTypes(types);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
@@ -48,6 +49,7 @@ struct AdaptedRun {
         Engine::RegisterRenderTypes(app.Types());
         Engine::RegisterTextTypes(app.Types());
         Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterBehaviourTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         auto& resources = app.AddService(std::make_shared<Engine::Resources>());
         resources.AddFolder(folder);

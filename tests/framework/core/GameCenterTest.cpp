@@ -1,5 +1,6 @@
 #include "framework/core/GameCenter.h"
 
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
@@ -36,6 +37,7 @@ struct Centre : testing::Test {
         Engine::RegisterSceneTypes(app.Types());
         Engine::RegisterRenderTypes(app.Types());
         Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterBehaviourTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
     }
     ~Centre() override { std::filesystem::remove_all(folder); }

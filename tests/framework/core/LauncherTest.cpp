@@ -1,3 +1,4 @@
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
@@ -55,6 +56,7 @@ struct Launch : testing::Test {
         Engine::RegisterSceneTypes(app.Types());
         Engine::RegisterRenderTypes(app.Types());
         Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterBehaviourTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         app.Types().Register<Launcher>("Launcher");
         app.GetWorld().CreateScene("First");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
@@ -90,6 +91,7 @@ protected:
         Engine::RegisterRenderTypes(app.Types());
         Engine::RegisterTextTypes(app.Types());
         Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterBehaviourTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         app.GetLogger().AddListener([this](Engine::LogLevel level, std::string_view text) {
             (level == Engine::LogLevel::Error ? errors : infos).emplace_back(text);

@@ -1,3 +1,4 @@
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/RenderTypes.h"
@@ -33,6 +34,7 @@ struct Library : testing::Test {
         Engine::RegisterSceneTypes(app.Types());
         Engine::RegisterRenderTypes(app.Types());
         Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterBehaviourTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
     }
 };

@@ -5,6 +5,7 @@
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
 
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/net/Http.h"
@@ -95,6 +96,7 @@ protected:
         Engine::RegisterSceneTypes(app.Types());
         Engine::RegisterRenderTypes(app.Types());
         Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterBehaviourTypes(app.Types());
         OrlimGame::RegisterFrameworkTypes(app.Types());
         FennicGameService::RegisterServicesTypes(app.Types());
     }

@@ -1,3 +1,4 @@
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/RenderTypes.h"
@@ -99,6 +100,7 @@ TEST(InspectorAttributes, TheDescriptionsCarryTheMarksOfTheirFields) {
     Engine::RegisterSceneTypes(app.Types());
     Engine::RegisterRenderTypes(app.Types());
     Engine::RegisterInterfaceTypes(app.Types());
+    Engine::RegisterBehaviourTypes(app.Types());
     RegisterFrameworkTypes(app.Types());
     app.Types().Register<Marked>("Marked");
     EXPECT_THROW(app.Types().Register<Unmarked>("Unmarked"), std::logic_error) << "a mark needs a field before it";

@@ -1,3 +1,4 @@
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
@@ -55,6 +56,7 @@ struct Level : testing::Test {
         Engine::RegisterSceneTypes(app.Types());
         Engine::RegisterRenderTypes(app.Types());
         Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterBehaviourTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         resources = &app.AddService(std::make_shared<Engine::Resources>());
         resources->AddFolder(QUARROW_LEVEL_FIXTURES);
