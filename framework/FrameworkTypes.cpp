@@ -14,6 +14,7 @@
 #include "framework/core/utils/UtilsTypes.h"
 #include "framework/data/tables/TextResource.h"
 #include "framework/interaction/input/InputTypes.h"
+#include "framework/interaction/triggers/TriggerTypes.h"
 
 namespace OrlimGame {
 
@@ -29,6 +30,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.Register<OrlimSetting>("OrlimSetting");
     RegisterUtilsTypes(types);
     RegisterInputTypes(types);
+    RegisterTriggerTypes(types);
     RegisterLevelTypes(types);
 }
 
