@@ -14,6 +14,7 @@
 #include "framework/core/utils/UtilsTypes.h"
 #include "framework/data/tables/TextResource.h"
 #include "framework/interaction/input/InputTypes.h"
+#include "framework/interaction/skeleton/SkeletonControlTypes.h"
 #include "framework/interaction/triggers/TriggerTypes.h"
 
 namespace OrlimGame {
@@ -31,6 +32,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterUtilsTypes(types);
     RegisterInputTypes(types);
     RegisterTriggerTypes(types);
+    RegisterSkeletonControlTypes(types);
     RegisterLevelTypes(types);
 }
 
