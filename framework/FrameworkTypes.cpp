@@ -18,6 +18,8 @@
 #include "framework/interaction/drawing/DrawLine.h"
 #include "framework/interaction/input/InputTypes.h"
 #include "framework/interaction/lists/ListTypes.h"
+#include "framework/interaction/skeleton/SkeletonControlTypes.h"
+#include "framework/interaction/triggers/TriggerTypes.h"
 
 namespace OrlimGame {
 
@@ -37,6 +39,8 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterDrawingTypes(types);
     RegisterListTypes(types);
     RegisterBehaviourTaskTypes(types);
+    RegisterTriggerTypes(types);
+    RegisterSkeletonControlTypes(types);
     RegisterLevelTypes(types);
 }
 

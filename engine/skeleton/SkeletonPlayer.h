@@ -42,6 +42,9 @@ public:
     /// Plays the clip on track 0 as the loop setting says, from its start even when it is the one playing, and
     /// makes it the starting clip. The empty name clears track 0; an unknown one is logged and changes nothing.
     void SetClip(const std::string& name);
+    /// Makes `name` the clip that a rebuild starts on track 0, without playing it now.
+    void SetStartingClip(std::string name) { clip = std::move(name); }
+    const std::string& StartingClip() const { return clip; }
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     /// Multiplies the game time that the clips advance by; below 0 counts as 0.

@@ -120,6 +120,14 @@ TEST_F(PlayerTest, SettingTheClipThatPlaysRestartsIt) {
     EXPECT_EQ(Listening().completions, 1);
 }
 
+TEST_F(PlayerTest, AStartingClipWaitsForTheNextRebuild) {
+    Arm().SetStartingClip("wave");
+    EXPECT_EQ(Arm().ClipName(), "swing");
+    Arm().Rebuild();
+    EXPECT_EQ(Arm().ClipName(), "wave");
+    EXPECT_EQ(Arm().StartingClip(), "wave");
+}
+
 TEST_F(PlayerTest, TheEmptyNameClearsTrackZeroAndAnUnknownOneIsLogged) {
     Frames(3);
     Arm().SetClip("");
