@@ -10,6 +10,7 @@
 #include "engine/text/TextTypes.h"
 #include "engine/ui/InterfaceTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "services/compliance/ui/ComplianceTypes.h"
 #include "services/online/ServicesTypes.h"
 
 namespace Quarrow {
@@ -24,6 +25,7 @@ void RegisterTypes(Engine::Application& app) {
     Engine::RegisterTextTypes(app.Types());
     Engine::RegisterInterfaceTypes(app.Types());
     OrlimGame::RegisterFrameworkTypes(app.Types());
+    OrlimGame::AntiAddiction::RegisterComplianceTypes(app.Types());
     FennicGameService::RegisterServicesTypes(app.Types());
 }
 
