@@ -3,6 +3,7 @@
 #include "engine/AllTypes.h"
 #include "engine/core/Application.h"
 #include "framework/FrameworkTypes.h"
+#include "services/compliance/ui/ComplianceTypes.h"
 #include "services/online/ServicesTypes.h"
 
 namespace Quarrow {
@@ -10,6 +11,7 @@ namespace Quarrow {
 void RegisterTypes(Engine::Application& app) {
     Engine::RegisterAllTypes(app.Types());
     OrlimGame::RegisterFrameworkTypes(app.Types());
+    OrlimGame::AntiAddiction::RegisterComplianceTypes(app.Types());
     FennicGameService::RegisterServicesTypes(app.Types());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/EngineTypes.h"
 #include "framework/core/Visitor.h"
+#include "services/account/ALMessageBox.h"
 #include "services/online/client/ServiceConfig.h"
 
 namespace FennicGameService {
@@ -10,6 +11,11 @@ namespace FennicGameService {
 void RegisterServicesTypes(Engine::TypeRegistry& types) {
     types.Register<ServiceConfig>("ServiceConfig");
     types.Register<ServiceFormatConfig>("ServiceFormatConfig");
+    types.Register<UserLogin::ALBaseObject>("ALBaseObject");
+    types.Register<UserLogin::ALScreen>("ALScreen");
+    types.Register<UserLogin::ALWindow>("ALWindow");
+    types.Register<UserLogin::ALDarkModal>("ALDarkModal");
+    types.Register<UserLogin::ALMessageBox>("ALMessageBox");
 }
 
 void RegisterServicesLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {

@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace FennicGameService {
 
-/// Describes the services' settings assets; after the framework's types.
+/// Describes the services' settings assets and the account login's components; after the framework's types.
 void RegisterServicesTypes(Engine::TypeRegistry& types);
 /// Lets the pack load the services' settings assets.
 void RegisterServicesLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types);
