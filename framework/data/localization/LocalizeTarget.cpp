@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "framework/core/EventName.h"
 #include "framework/data/localization/LocalizationManager.h"
+#include "framework/data/localization/LocalizeIdAttribute.h"
 
 namespace OrlimGame {
 
@@ -70,7 +71,7 @@ void LocalizeKeyTarget::OnLocalizeUpdateHandle() {
 }
 
 void LocalizeKeyTarget::Describe(Engine::TypeBuilder<LocalizeKeyTarget>& type) {
-    type.Base<LocalizeTarget>().Field("key", &LocalizeKeyTarget::key);
+    type.Base<LocalizeTarget>().Field("key", &LocalizeKeyTarget::key).Attribute(LocalizeIdAttribute());
 }
 
 } // namespace OrlimGame

@@ -5,6 +5,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/RunState.h"
+#include "framework/data/localization/LocalizeIdAttribute.h"
 
 namespace OrlimGame {
 
@@ -74,7 +75,8 @@ void RichTagParamEntry::Describe(Engine::TypeBuilder<RichTagParamEntry>& type) {
         .Field("colorType", &RichTagParamEntry::colorType)
         .Field("colorSelection", &RichTagParamEntry::colorSelection)
         .Field("colorValue", &RichTagParamEntry::colorValue)
-        .Field("localizeId", &RichTagParamEntry::localizeId);
+        .Field("localizeId", &RichTagParamEntry::localizeId)
+        .Attribute(LocalizeIdAttribute());
 }
 
 std::shared_ptr<BaseRichReplaceData> RichReplaceEntry::Make() const {
@@ -110,6 +112,7 @@ void RichReplaceEntry::Describe(Engine::TypeBuilder<RichReplaceEntry>& type) {
         .Field("replaceValue", &RichReplaceEntry::replaceValue)
         .Field("paramReplaceData", &RichReplaceEntry::paramReplaceData)
         .Field("localizeId", &RichReplaceEntry::localizeId)
+        .Attribute(LocalizeIdAttribute())
         .Field("openingTags", &RichReplaceEntry::openingTags)
         .Field("closingTags", &RichReplaceEntry::closingTags);
 }
