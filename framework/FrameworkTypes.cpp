@@ -12,6 +12,7 @@
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
 #include "framework/core/utils/UtilsTypes.h"
+#include "framework/data/localization/LocalizationTypes.h"
 #include "framework/data/tables/TextResource.h"
 #include "framework/interaction/behaviour/BehaviourTaskTypes.h"
 #include "framework/interaction/drag/DragTypes.h"
@@ -42,11 +43,13 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterTriggerTypes(types);
     RegisterSkeletonControlTypes(types);
     RegisterLevelTypes(types);
+    RegisterLocalizationTypes(types);
 }
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
     Engine::RegisterDataAssetLoader<OrlimSetting>(resources, types);
     RegisterTableLoaders(resources);
+    RegisterLocalizationLoaders(resources, types);
 }
 
 } // namespace OrlimGame

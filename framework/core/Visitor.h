@@ -30,6 +30,9 @@ class BaseLoaderEngine;
 class CameraFade;
 class DriverManager;
 class EventCenter;
+class FontModule;
+class LocalizationManager;
+class RichTagManager;
 class LogicManager;
 class MainThreadManager;
 class GameCenter;
@@ -114,6 +117,11 @@ public:
     static FennicGameService::NoticeModule& notice();
     static FennicGameService::CaptchaModule& captchaModule();
     static FennicGameService::TrackingPointModule& trackingPoint();
+
+    // The localization services, each made on first use and kept for the run; defined beside their classes.
+    static LocalizationManager& Localization();
+    static RichTagManager& RichTag();
+    static OrlimGame::FontModule& FontModule();
 };
 
 } // namespace OrlimGame
