@@ -129,6 +129,8 @@ TEST_F(SaveFile, ADamagedFileFailsToLoadAndCostsNothing) {
         {"an array", "[1,2]"},
         {"a text", "\"text\""},
         {"a record inside", R"({"a":{"b":"1"}})"},
+        {"blanks", " \r\n"},
+        {"null", "null"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
