@@ -252,6 +252,7 @@ TEST_F(SaveFile, AnEncryptedStoreTakesItsKeyFromTheSettings) {
 
     auto setting = std::make_shared<BaseSaveSetting>();
     setting->encryptType = EncryptType::DES;
+    setting->debugMode = true;
     auto store = Store("savedata", "", setting);
     EXPECT_EQ(store->Encrypt_Key, "k3y-8ch!");
     Load(*store);
@@ -268,9 +269,25 @@ TEST_F(SaveFile, AnEncryptedStoreTakesItsKeyFromTheSettings) {
     Load(*again);
     EXPECT_EQ(again->GetInt("count", 0), 3);
     EXPECT_EQ(again->GetFloat("volume", 0), 0.25f);
-    again->SetData(DesHelper::Encrypt("count", "k3y-8ch!", "iv-8char"), std::string("damaged"));
     again->CacheValue("x", "y");
     EXPECT_EQ(again->GetString("x", "default"), "y");
+
+    // A value whose cipher text was damaged reads as the empty text, and as 0.
+    std::string damaged = file;
+    std::string value = DesHelper::Encrypt("3", "k3y-8ch!", "iv-8char");
+    ASSERT_NE(damaged.find(value), std::string::npos);
+    damaged.replace(damaged.find(value), value.size(), "AAAAAAAAAAA=");
+    Write(DataFile("savedata"), damaged);
+    auto third = Store("savedata", "", setting);
+    Load(*third);
+    EXPECT_TRUE(third->HasKey("count"));
+    EXPECT_EQ(third->GetString("count", "default"), "");
+    EXPECT_EQ(third->GetInt("count", 9), 0);
+    EXPECT_EQ(third->GetFloat("volume", 0), 0.25f) << "the other values read as ever";
+    for (const auto& line : infos) {
+        EXPECT_EQ(line.find("k3y-8ch!"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
