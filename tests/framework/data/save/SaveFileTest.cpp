@@ -177,6 +177,29 @@ TEST_F(SaveFile, ADamagedSlotLeavesTheLoadedDataAsTheyWere) {
     EXPECT_THAT(reason, StartsWith("s1存档读取失败:"));
     EXPECT_EQ(store->GetInt("a", 0), 1);
     EXPECT_EQ(Read(DataFile("savedata")), R"({"a":"1"})");
+
+    // The damaged slot is kept aside before a slot save replaces it, and before a delete removes it.
+    store->SaveSlot("s1", nullptr, {}, {});
+    EXPECT_EQ(Read(root / "savedatas/savedata_s1.sav.bad"), R"({"a":)");
+    EXPECT_EQ(Read(DataFile("savedata_s1")), R"({"a":"1"})");
+    Write(DataFile("savedata_s2"), "\xEF\xBB\xBF");
+    store->LoadSlot("s2", {}, {});
+    bool deleted = false;
+    store->DeleteSlot("s2", [&](const std::string&) { deleted = true; }, {});
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(store->HasSlot("s2"));
+    EXPECT_EQ(Read(root / "savedatas/savedata_s2.sav.bad"), "\xEF\xBB\xBF");
+}
+
+TEST_F(SaveFile, AFailedBackupIsLoggedAndTheLoadGoesOn) {
+    Write(DataFile("savedata"), R"({"a":"1"})");
+    Write(root / "savedatas_backup", "a file where the folder should be");
+    auto store = Store("savedata", "", BackingUp());
+    Load(*store);
+    EXPECT_EQ(store->GetInt("a", 0), 1);
+    EXPECT_FALSE(store->IsBusy());
+    EXPECT_THAT(errors, testing::Contains(StartsWith("存档备份失败：")));
+    EXPECT_EQ(Read(DataFile("savedata")), R"({"a":"1"})");
 }
 
 TEST_F(SaveFile, AMissingSlotLoadsEmptyAndReplacesTheMainData) {
