@@ -94,9 +94,13 @@ void SaveDataForFile::OnLoadDataHandle(const std::string& slotName) {
         FailLoad(path, message, slotName);
         return;
     }
-    // Parsed before anything changes, so that a damaged file leaves the store as it was.
+    // Parsed before anything changes, so that a damaged file leaves the store as it was. This build never writes a
+    // file without an object, so one of blanks or null is damaged too, not an empty data set.
     try {
-        ParseJsonData(text);
+        if (!JsonUtil::FromJson<CacheMap>(text)) {
+            FailLoad(path, "the file holds no JSON object", slotName);
+            return;
+        }
     } catch (const JsonError& parseError) {
         FailLoad(path, parseError.what(), slotName);
         return;

@@ -130,6 +130,8 @@ TEST_F(SaveFile, ADamagedFileFailsToLoadAndCostsNothing) {
         {"an array", "[1,2]"},
         {"a text", "\"text\""},
         {"a record inside", R"({"a":{"b":"1"}})"},
+        {"blanks", " \r\n"},
+        {"null", "null"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -175,6 +177,29 @@ TEST_F(SaveFile, ADamagedSlotLeavesTheLoadedDataAsTheyWere) {
     store->LoadSlot("s1", {}, [&](const std::string& slot, const std::string& why) { reason = slot + why; });
     EXPECT_THAT(reason, StartsWith("s1存档读取失败:"));
     EXPECT_EQ(store->GetInt("a", 0), 1);
+    EXPECT_EQ(Read(DataFile("savedata")), R"({"a":"1"})");
+
+    // The damaged slot is kept aside before a slot save replaces it, and before a delete removes it.
+    store->SaveSlot("s1", nullptr, {}, {});
+    EXPECT_EQ(Read(root / "savedatas/savedata_s1.sav.bad"), R"({"a":)");
+    EXPECT_EQ(Read(DataFile("savedata_s1")), R"({"a":"1"})");
+    Write(DataFile("savedata_s2"), "\xEF\xBB\xBF");
+    store->LoadSlot("s2", {}, {});
+    bool deleted = false;
+    store->DeleteSlot("s2", [&](const std::string&) { deleted = true; }, {});
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(store->HasSlot("s2"));
+    EXPECT_EQ(Read(root / "savedatas/savedata_s2.sav.bad"), "\xEF\xBB\xBF");
+}
+
+TEST_F(SaveFile, AFailedBackupIsLoggedAndTheLoadGoesOn) {
+    Write(DataFile("savedata"), R"({"a":"1"})");
+    Write(root / "savedatas_backup", "a file where the folder should be");
+    auto store = Store("savedata", "", BackingUp());
+    Load(*store);
+    EXPECT_EQ(store->GetInt("a", 0), 1);
+    EXPECT_FALSE(store->IsBusy());
+    EXPECT_THAT(errors, testing::Contains(StartsWith("存档备份失败：")));
     EXPECT_EQ(Read(DataFile("savedata")), R"({"a":"1"})");
 }
 
@@ -252,6 +277,7 @@ TEST_F(SaveFile, AnEncryptedStoreTakesItsKeyFromTheSettings) {
 
     auto setting = std::make_shared<BaseSaveSetting>();
     setting->encryptType = EncryptType::DES;
+    setting->debugMode = true;
     auto store = Store("savedata", "", setting);
     EXPECT_EQ(store->Encrypt_Key, "k3y-8ch!");
     Load(*store);
@@ -268,9 +294,25 @@ TEST_F(SaveFile, AnEncryptedStoreTakesItsKeyFromTheSettings) {
     Load(*again);
     EXPECT_EQ(again->GetInt("count", 0), 3);
     EXPECT_EQ(again->GetFloat("volume", 0), 0.25f);
-    again->SetData(DesHelper::Encrypt("count", "k3y-8ch!", "iv-8char"), std::string("damaged"));
     again->CacheValue("x", "y");
     EXPECT_EQ(again->GetString("x", "default"), "y");
+
+    // A value whose cipher text was damaged reads as the empty text, and as 0.
+    std::string damaged = file;
+    std::string value = DesHelper::Encrypt("3", "k3y-8ch!", "iv-8char");
+    ASSERT_NE(damaged.find(value), std::string::npos);
+    damaged.replace(damaged.find(value), value.size(), "AAAAAAAAAAA=");
+    Write(DataFile("savedata"), damaged);
+    auto third = Store("savedata", "", setting);
+    Load(*third);
+    EXPECT_TRUE(third->HasKey("count"));
+    EXPECT_EQ(third->GetString("count", "default"), "");
+    EXPECT_EQ(third->GetInt("count", 9), 0);
+    EXPECT_EQ(third->GetFloat("volume", 0), 0.25f) << "the other values read as ever";
+    for (const auto& line : infos) {
+        EXPECT_EQ(line.find("k3y-8ch!"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

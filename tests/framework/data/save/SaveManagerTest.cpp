@@ -218,6 +218,23 @@ TEST_F(Slots, AFailedSlotSaveIsReported) {
     EXPECT_THAT(events, ElementsAre("failed s1"));
     EXPECT_FALSE(reason.empty());
     EXPECT_FALSE(slots->SlotDescriptionData()->HasSlotParam("s1"));
+
+    // A slot write that fails leaves the slot as it was and describes nothing.
+    Visitor::SaveData()->SetDefault(chapter);
+    slots->SaveSlot("s1", nullptr);
+    chapter->SetInt("door", 2);
+    Engine::FileSteps broken = Engine::FileSteps::System();
+    broken.sync = [](int) { return errno = EIO, -1; };
+    chapter->SetFileSteps(broken);
+    events.clear();
+    reason.clear();
+    slots->SaveSlot("s1", Param("info", nullptr), {},
+                    [&](const std::string&, const std::string& why) { reason = why; });
+    EXPECT_THAT(events, ElementsAre("failed s1"));
+    EXPECT_THAT(reason, testing::StartsWith("cannot sync"));
+    EXPECT_EQ(Read(DataFile("savedata_s1")), "{}");
+    EXPECT_FALSE(slots->SlotDescriptionData()->HasSlotParam("s1"));
+    chapter->SetFileSteps(Engine::FileSteps::System());
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Script.h"
+#include "engine/scene/World.h"
 #include "framework/data/save/BaseSaveData.h"
 #include "tests/framework/data/save/SaveTestFixture.h"
 
@@ -158,6 +161,12 @@ TEST_F(SaveStore, ASlotSaveLeavesTheMainChangesToSave) {
     EXPECT_EQ(Read(DataFile("savedata")), R"({"a":"1"})");
 }
 
+/// Writes into a store as its scene object goes off, as a scene's objects do at quit.
+struct WritesWhenDisabled : Engine::Script {
+    std::shared_ptr<BaseSaveData> store;
+    void OnDisable() override { store->SetInt("a", 3); }
+};
+
 TEST_F(SaveStore, PauseAndQuitSaveLoadedStoresWithChanges) {
     auto unread = Store("unread");
     unread->SetInt("a", 1);
@@ -167,8 +176,11 @@ TEST_F(SaveStore, PauseAndQuitSaveLoadedStoresWithChanges) {
     app.NotifyPause(true);
     EXPECT_EQ(Read(DataFile("savedata")), R"({"a":"1"})");
     store->SetInt("a", 2);
+    app.GetWorld().CreateScene("Scene");
+    app.GetWorld().CreateObject("Writer")->AddComponent<WritesWhenDisabled>()->store = store;
+    app.Frame(0.1f);
     app.Shutdown();
-    EXPECT_EQ(Read(DataFile("savedata")), R"({"a":"2"})");
+    EXPECT_EQ(Read(DataFile("savedata")), R"({"a":"3"})") << "saved after the scene's objects were disabled";
     EXPECT_FALSE(std::filesystem::exists(DataFile("unread"))) << "an unloaded store is never saved";
 }
 
