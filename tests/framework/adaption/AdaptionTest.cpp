@@ -1,3 +1,4 @@
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -45,11 +46,7 @@ struct AdaptedRun {
                 errors.emplace_back(text);
             }
         });
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterTextTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
-        Engine::RegisterBehaviourTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         auto& resources = app.AddService(std::make_shared<Engine::Resources>());
         resources.AddFolder(folder);

@@ -1,5 +1,6 @@
 #include "framework/core/GameCenter.h"
 
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderTypes.h"
@@ -34,10 +35,7 @@ struct Centre : testing::Test {
                 errors.emplace_back(text);
             }
         });
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
-        Engine::RegisterBehaviourTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
     }
     ~Centre() override { std::filesystem::remove_all(folder); }

@@ -1,3 +1,4 @@
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -53,10 +54,7 @@ struct Launch : testing::Test {
 
     Launch() {
         app.GetLogger().AddListener([](Engine::LogLevel, std::string_view) {});
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
-        Engine::RegisterBehaviourTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         app.Types().Register<Launcher>("Launcher");
         app.GetWorld().CreateScene("First");

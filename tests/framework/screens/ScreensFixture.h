@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -87,11 +88,7 @@ private:
 class ScreensTest : public ::testing::Test {
 protected:
     ScreensTest() {
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterTextTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
-        Engine::RegisterBehaviourTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         app.GetLogger().AddListener([this](Engine::LogLevel level, std::string_view text) {
             (level == Engine::LogLevel::Error ? errors : infos).emplace_back(text);

@@ -1,3 +1,4 @@
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/input/PointerEvent.h"
@@ -31,10 +32,7 @@ struct Library : testing::Test {
     Library() {
         app.GetLogger().AddListener(
             [this](Engine::LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
-        Engine::RegisterBehaviourTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
     }
 };
@@ -65,9 +63,12 @@ TEST_F(Library, TypesAreFoundByNameAndCopiedThroughTheirDescription) {
     auto setting = GameUtils::TypeTool::GetType("OrlimSetting");
     ASSERT_TRUE(setting);
     EXPECT_FALSE(GameUtils::TypeTool::GetType("NoSuchType"));
-    auto subTypes = GameUtils::TypeTool::GetSubTypes<BaseSettingsAsset>();
-    ASSERT_EQ(subTypes.size(), 1u);
-    EXPECT_EQ(subTypes[0]->name, "OrlimSetting");
+    std::vector<std::string> subTypes;
+    for (const auto& type : GameUtils::TypeTool::GetSubTypes<BaseSettingsAsset>()) {
+        subTypes.push_back(type->name);
+    }
+    EXPECT_THAT(subTypes, testing::Contains("OrlimSetting"));
+    EXPECT_THAT(subTypes, testing::Not(testing::Contains("BaseSettingsAsset"))) << "a type is not its own sub-type";
 
     OrlimSetting original;
     original.designWidth = 2048;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AllTypes.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
@@ -30,10 +31,7 @@ class KitRun {
 public:
     explicit KitRun(glm::vec2 screen = {3840, 2160},
                     const std::function<void(Engine::TypeRegistry&)>& moreTypes = nullptr) {
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterTextTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         OrlimGame::AntiAddiction::RegisterComplianceTypes(app.Types());
         if (moreTypes) {
             moreTypes(app.Types());

@@ -5,6 +5,7 @@
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
 
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/TypeBuilder.h"
@@ -93,10 +94,7 @@ protected:
         setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (folder / "no-bus").string()).c_str(), 1);
         app.GetLogger().AddListener(
             [this](Engine::LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
-        Engine::RegisterBehaviourTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         OrlimGame::RegisterFrameworkTypes(app.Types());
         FennicGameService::RegisterServicesTypes(app.Types());
     }

@@ -1,3 +1,4 @@
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/TypeBuilder.h"
@@ -97,10 +98,7 @@ public:
 
 TEST(InspectorAttributes, TheDescriptionsCarryTheMarksOfTheirFields) {
     Engine::Application app;
-    Engine::RegisterSceneTypes(app.Types());
-    Engine::RegisterRenderTypes(app.Types());
-    Engine::RegisterInterfaceTypes(app.Types());
-    Engine::RegisterBehaviourTypes(app.Types());
+    Engine::RegisterAllTypes(app.Types());
     RegisterFrameworkTypes(app.Types());
     app.Types().Register<Marked>("Marked");
     EXPECT_THROW(app.Types().Register<Unmarked>("Unmarked"), std::logic_error) << "a mark needs a field before it";

@@ -1,3 +1,4 @@
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/render/RenderTypes.h"
@@ -53,10 +54,7 @@ struct Level : testing::Test {
     std::shared_ptr<Levels> levels = Engine::Make<Levels>();
 
     Level() {
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
-        Engine::RegisterBehaviourTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         resources = &app.AddService(std::make_shared<Engine::Resources>());
         resources->AddFolder(QUARROW_LEVEL_FIXTURES);

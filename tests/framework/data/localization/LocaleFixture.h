@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../../engine/ui/InterfaceFixture.h"
+#include "engine/AllTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Font.h"
 #include "engine/text/Fonts.h"
@@ -27,6 +28,7 @@ protected:
             std::filesystem::create_symlink(Engine::Fonts::systemFontFile,
                                             folder / "Fonts" / (std::string(name) + ".ttf"));
         }
+        Engine::RegisterAllTypes(app.Types());
         OrlimGame::RegisterFrameworkTypes(app.Types());
         auto& resources = app.AddService(std::make_shared<Engine::Resources>());
         resources.AddFolder(QUARROW_LOCALE_FIXTURES);

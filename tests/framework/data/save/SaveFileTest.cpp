@@ -1,3 +1,4 @@
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
@@ -265,10 +266,7 @@ TEST(DesHelper, EncryptsAsTheStandardSaysAndRejectsDamage) {
 }
 
 TEST_F(SaveFile, AnEncryptedStoreTakesItsKeyFromTheSettings) {
-    Engine::RegisterSceneTypes(app.Types());
-    Engine::RegisterRenderTypes(app.Types());
-    Engine::RegisterInterfaceTypes(app.Types());
-    Engine::RegisterBehaviourTypes(app.Types());
+    Engine::RegisterAllTypes(app.Types());
     RegisterFrameworkTypes(app.Types());
     Write(root / "assets/OrlimSetting.yaml", "saveSetting: {encryptKey: k3y-8ch!, encryptIV: iv-8char}\n");
     auto& resources = app.AddService(std::make_shared<Engine::Resources>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -38,12 +39,7 @@ protected:
         std::string error;
         window = Engine::Window::Open(Engine::WindowOptions{}, error);
         ASSERT_TRUE(window) << error;
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterPhysicsTypes(app.Types());
-        Engine::RegisterBehaviourTypes(app.Types());
-        Engine::RegisterTextTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         RegisterFrameworkTypes(app.Types());
         app.AddService(std::make_shared<Engine::Renderer>(window, screen));
         Engine::AddPicking(app, app.AddService(std::make_shared<Engine::Input>()));

@@ -1,4 +1,5 @@
 #include "../../../engine/ui/InterfaceFixture.h"
+#include "engine/AllTypes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/ui/UIImage.h"
 #include "framework/FrameworkTypes.h"
@@ -38,7 +39,7 @@ class Quiet : public OrlimGame::OrlimUIInput {};
 struct PointerInput : Engine::Testing::InterfaceTest {
     void SetUp() override {
         InterfaceTest::SetUp();
-        Engine::RegisterBehaviourTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
         OrlimGame::RegisterFrameworkTypes(app.Types());
     }
     /// A touchable square at `position` from the screen's middle.
