@@ -209,11 +209,24 @@ bool DrawBatch::StageQuad(const glm::vec2 (&at)[4], const glm::vec2 (&uvs)[4], S
     const glm::vec2 extent = high - low;
     const float load = extent.x * extent.y * textureSide;
     if (textureSide <= 0 || rectangle || load <= triangleLimit) {
+        glm::vec2 corners[4] = {at[0], at[1], at[2], at[3]};
+        if (rectangle && window->GetNative().software) {
+            // The software renderer copies a rectangle from its position and its size each cut towards zero, so
+            // that one left of or above the target starts a pixel late and ends a pixel late, over its neighbour.
+            // Whole pixels leave it nothing to cut: those whose centres the rectangle covers, as accelerated
+            // drawing fills.
+            for (glm::vec2& corner : corners) {
+                corner = glm::ceil(corner - 0.5f);
+            }
+            if (corners[0].x == corners[1].x || corners[1].y == corners[2].y) {
+                return true;
+            }
+        }
         // Top left, top right, bottom right, bottom left, as two triangles: the pattern in which SDL sees an
         // unturned quad as a rectangle and copies it.
         const int base = static_cast<int>(staged.size());
         for (int i = 0; i < 4; ++i) {
-            staged.push_back({{at[i].x, at[i].y}, color, {uvs[i].x, uvs[i].y}});
+            staged.push_back({{corners[i].x, corners[i].y}, color, {uvs[i].x, uvs[i].y}});
         }
         for (int corner : {0, 1, 2, 2, 3, 0}) {
             stagedIndices.push_back(base + corner);

@@ -68,7 +68,8 @@ bool BuildSpriteQuads(const Sprite& sprite, DrawMode mode, glm::vec2 size, bool 
             for (int column = 0; column < static_cast<int>(columns); ++column) {
                 const glm::vec2 low = glm::vec2(column, row) * tile;
                 const glm::vec2 high = glm::min(low + tile, area);
-                const glm::vec2 part = (high - low) / tile;
+                // At most 1 despite float error: SDL refuses a whole run for a texture coordinate past the picture.
+                const glm::vec2 part = glm::min(glm::vec2(1), (high - low) / tile);
                 quads.push_back({low, high, {u(0), v(0)}, {u(rect.z * part.x), v(rect.w * part.y)}});
             }
         }

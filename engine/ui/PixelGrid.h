@@ -8,9 +8,9 @@ class DrawSink;
 
 /// Puts the pieces of a picture on whole pixels of the target, so that pieces that share an edge meet without a
 /// gap or an overlap and outlines stay crisp. Each piece covers the pixels between its edges rounded, with its
-/// lower edge a 64th of a pixel and its upper edge two 64ths past them: renderers that cut positions and sizes to
-/// whole pixels, and those that sample pixel centres, then fill exactly those pixels, whatever the float error of
-/// mapping units to pixels. A turned or flattened target leaves pieces as they are.
+/// lower edge a 64th of a pixel and its upper edge two 64ths past them, so that the float error of mapping units to
+/// pixels moves no edge across a pixel centre: the renderer fills the pixels whose centres a piece covers. A turned
+/// or flattened target leaves pieces as they are.
 class PixelGrid {
 public:
     explicit PixelGrid(const DrawSink& sink);

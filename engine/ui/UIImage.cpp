@@ -318,8 +318,10 @@ void UIImage::AppendTiled(DrawSink& sink, const glm::vec4& rect, const Color& co
     const PixelGrid grid(sink);
     for (size_t row = 0; row + 1 < ys.size(); ++row) {
         for (size_t column = 0; column + 1 < xs.size(); ++column) {
-            // The last tile of a row or column is cut, and so is its picture.
-            const glm::vec2 part = glm::vec2(xs[column + 1] - xs[column], ys[row + 1] - ys[row]) / tile;
+            // The last tile of a row or column is cut, and so is its picture. A whole one may come out a hair over
+            // 1 from the float error of its edges, and a texture coordinate past 1 makes SDL refuse the whole run.
+            const glm::vec2 part =
+                glm::min(glm::vec2(1), glm::vec2(xs[column + 1] - xs[column], ys[row + 1] - ys[row]) / tile);
             glm::vec2 low(xs[column], ys[row]), high(xs[column + 1], ys[row + 1]);
             if (grid.Snap(low, high)) {
                 sink.AddQuad({low, high, Uv({0, 0}), Uv(part)}, color);

@@ -218,6 +218,66 @@ TEST_P(SlicedSeams, PiecesMeetOnEveryPixelAtEverySizeAndPlace) {
     }
 }
 
+TEST_P(SlicedSeams, PicturesOverTheWholeScreenAndPastItMeetWhereverTheirPiecesStart) {
+    // A picture with texels of every shade, so that a texel rounded the wrong way shows as much as a seam.
+    Image paper(200, 200);
+    for (int y = 0; y < paper.height; ++y) {
+        for (int x = 0; x < paper.width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * paper.width + x) * 4;
+            paper.pixels[i] = static_cast<uint8_t>(90 + (x * 7 + y * 3) % 160);
+            paper.pixels[i + 1] = static_cast<uint8_t>(90 + (x * y) % 160);
+            paper.pixels[i + 2] = 200;
+            paper.pixels[i + 3] = 255;
+        }
+    }
+    auto sprite = Sprite::Make(Texture::FromImage(std::move(paper)), {0, 0, 200, 200}, {0.5f, 0.5f}, 50);
+    struct Case {
+        UIImage::Type type;
+        float multiplier;
+        glm::vec2 beyond; // past the screen's size, so that the first pieces start left of and above the window
+        glm::vec2 shifted;
+    } cases[] = {
+        {UIImage::Type::Tiled, 1, {0, 0}, {0, 0}}, // tiles of 400 units, centred on the screen
+        {UIImage::Type::Tiled, 3.3f, {333.3f, 211.7f}, {-41.3f, 27.9f}},
+        {UIImage::Type::Sliced, 1, {517.1f, 305.3f}, {63.7f, -88.1f}},
+    };
+    auto object = app.GetWorld().CreateObject("Backdrop");
+    object->SetParent(root, false);
+    auto group = object->AddComponent<CanvasGroup>();
+    auto rect = object->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    auto image = object->AddComponent<UIImage>();
+    image->SetSprite(sprite);
+    image->SetSliceBorder(glm::vec4(40));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(each.type) << " at " << each.multiplier);
+        image->SetType(each.type);
+        image->SetPixelsPerUnitMultiplier(each.multiplier);
+        rect->SetSizeDelta(each.beyond);
+        rect->SetAnchoredPosition(each.shifted);
+        std::optional<Image> shots[2];
+        for (int half = 0; half < 2; ++half) {
+            group->SetAlpha(half ? 0.5f : 1.0f);
+            app.Frame(1.0f / 60);
+            shots[half] = app.Service<Renderer>().Capture();
+            ASSERT_TRUE(shots[half]);
+        }
+        // Opaque, a gap shows the black beneath; half transparent, a pixel drawn twice shows three quarters.
+        int wrong = 0;
+        for (int y = 0; y < shots[0]->height && wrong < 3; ++y) {
+            for (int x = 0; x < shots[0]->width && wrong < 3; ++x) {
+                const Image::Pixel opaque = shots[0]->At(x, y), half = shots[1]->At(x, y);
+                if (opaque.r < 90 || std::abs(half.r - opaque.r / 2) > 2 || std::abs(half.g - opaque.g / 2) > 2) {
+                    ++wrong;
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " shows " << int(half.r) << " at half and "
+                                  << int(opaque.r) << " opaque";
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, SlicedSeams,
                          testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
                                          glm::ivec2(2400, 1080)));
