@@ -37,7 +37,8 @@ bool BaseConfig::IsSameFile(std::string_view fileName) const {
 }
 
 void BaseConfig::OnCSVFileReload(std::string_view filePath) {
-    if (!_fileName.empty() && filePath.find(_fileName) != std::string_view::npos) {
+    // Every path contains the empty name, so a table without a file logs the reload and reads nothing.
+    if (filePath.find(_fileName) != std::string_view::npos) {
         Reload();
     }
 }

@@ -60,8 +60,8 @@ void CSV::Init() {
     // A text that was only a byte order mark has no header row at all: it counts as an empty one.
     _headers = rows.empty() ? std::vector<std::string>() : CheckRemoveBlank(rows.front());
     if (_headers.size() < 2) {
+        // The names that were found stay, but no row is read.
         Engine::Log::Error("【CSV错误】{}不是正确的csv文件！CSV文件必须包含至少两列！", assetName);
-        _headers.clear();
         return;
     }
     std::optional<std::vector<std::string>> typeCells;

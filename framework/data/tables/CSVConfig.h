@@ -69,11 +69,14 @@ public:
     /// Reads the file on first use.
     explicit CSVConfig(std::string fileName) : BaseConfig(std::move(fileName)) {}
 
-    /// The table's one instance in this run, made on first use.
+    /// The table's one instance in this run, made and read on first use.
     template <typename Table = T>
         requires(!std::is_void_v<Table>)
     static Table& Instance() {
-        return *RunState::Of().Single<Table>();
+        Table& table = *RunState::Of().Single<Table>();
+        // Made whole now, so the subclass's decoder can run.
+        static_cast<CSVConfig&>(table).EnsureRead();
+        return table;
     }
 
     /// The record of that id; the default record for an empty or unknown id.

@@ -22,14 +22,14 @@ public:
     /// decoder raises (a bad enumeration cell) is logged and skipped, and the rest still load.
     void InitCSV(const CSV& csv, const DecodeDataHandle& decodeHandle) {
         Clear();
-        // One line viewed row by row, never shared with another table's decoding.
-        CSVLine line;
+        // One line viewed row by row; each decoding has its own, so two tables of one record type never share it.
+        CSVLine tempLine;
         for (int i = 0; i < csv.Count(); ++i) {
             const CSV::RowRef& row = csv.GetDataByLine(i);
-            line.SetData(row);
+            tempLine.SetData(row);
             std::string key;
             try {
-                VO record = decodeHandle(line, key);
+                VO record = decodeHandle(tempLine, key);
                 if (key.empty()) {
                     continue;
                 }

@@ -3,6 +3,7 @@
 #include "framework/core/tools/StringEx.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace OrlimGame::ConfigUtil {
 namespace {
@@ -147,7 +148,9 @@ int ToInt(std::string_view text) {
 
 float ToFloat(std::string_view text) {
     try {
-        return StringEx::ToFloat(text);
+        // "nan" and "inf" are no decimal numbers.
+        float value = StringEx::ToFloat(text);
+        return std::isfinite(value) ? value : 0.0f;
     } catch (const std::exception&) {
         return 0.0f;
     }

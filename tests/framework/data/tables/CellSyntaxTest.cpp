@@ -61,6 +61,18 @@ TEST(CellSyntax, SplittingKeepsBraceGroupsAndTheQuotedRunWhole) {
         // Unbalanced braces protect nothing, and no marker of the split is left behind.
         {"{a;b", ';', SplitOptions::None, {"{a", "b"}},
         {"a};{b", ';', SplitOptions::None, {"a}", "{b"}},
+        // After a stray closing brace the depth is below 0, so only the inner pair bounds a group.
+        {"};{x;{a;b}};c", ';', SplitOptions::None, {"}", "{x", "{a;b}}", "c"}},
+        // More than ten groups, and a group that spans lines.
+        {"{0};{1};{2};{3};{4};{5};{6};{7};{8};{9};{10;x}",
+         ';',
+         SplitOptions::None,
+         {"{0}", "{1}", "{2}", "{3}", "{4}", "{5}", "{6}", "{7}", "{8}", "{9}", "{10;x}"}},
+        {"{a\nb;c};d", ';', SplitOptions::None, {"{a\nb;c}", "d"}},
+        // The quoted run ends on its line; quotes inside a group don't count.
+        {"\"a;\nb\";c", ';', SplitOptions::None, {"\"a", "\nb\"", "c"}},
+        {"a;\"b\";\"c;d\"", ';', SplitOptions::None, {"a", "\"b\";\"c;d\""}},
+        {"{a;\"b};c\"};d", ';', SplitOptions::None, {"{a;\"b}", "c\"}", "d"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SplitEx(c.text, c.separator, c.options), c.parts) << c.text;
@@ -79,6 +91,8 @@ TEST(CellSyntax, ValuesNumbersAndTruthReadByTheirRules) {
     EXPECT_EQ(Parser2Vector3("a#2"), glm::vec3(0, 2, 0));
     EXPECT_EQ(ToInt("12ab"), 0);
     EXPECT_FLOAT_EQ(ToFloat("0.25"), 0.25f);
+    EXPECT_EQ(ToFloat("nan"), 0.0f);
+    EXPECT_EQ(ToFloat("-inf"), 0.0f);
     for (const char* no : {"", "0", "false", "FALSE", "False"}) {
         EXPECT_FALSE(ToBool(no)) << no;
     }

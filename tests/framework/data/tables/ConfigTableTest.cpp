@@ -34,6 +34,8 @@ struct ConfigTable : testing::Test, TableLog {
 
 TEST_F(ConfigTable, TheFirstRowOfAnIdWinsAndABadEnumerationRowIsSkipped) {
     PropCfg& props = PropCfg::Instance();
+    // Read as soon as it is made.
+    EXPECT_EQ(errors.size(), 3u);
     EXPECT_EQ(&props, &PropCfg::Instance());
     EXPECT_EQ(props.GetData("7").name, "Lamp");
     EXPECT_THAT(props.GetData("7").tags, ElementsAre("a", "b"));
@@ -95,12 +97,15 @@ TEST_F(ConfigTable, AMissingOrNarrowFileGivesAnEmptyTable) {
     EXPECT_THAT(errors, ElementsAre("csv文件不存在：Config/none"));
     NoteCfg narrow("Config/narrow");
     EXPECT_THAT(narrow.ConfigList(), IsEmpty());
-    EXPECT_EQ(narrow.IdName(), "");
+    EXPECT_EQ(narrow.IdName(), "id");
 }
 
 TEST_F(ConfigTable, FileNamesCompareExactly) {
     NoteCfg unnamed;
     EXPECT_FALSE(unnamed.IsSameFile(""));
+    unnamed.OnCSVFileReload("resources/Config/props.csv");
+    EXPECT_THAT(infos, ElementsAre("重新读取:"));
+    EXPECT_THAT(errors, IsEmpty());
     NoteCfg notes("Config/notes");
     EXPECT_TRUE(notes.IsSameFile("Config/notes"));
     EXPECT_FALSE(notes.IsSameFile("config/notes"));

@@ -47,6 +47,9 @@ TEST(CsvParser, CellsFollowTheStateTable) {
         {"\"ab\"cd,e\nf\",g", {{"abcd,e\r\nf", "g"}}},
         // Never closed: the cell runs to the end and keeps its last line end.
         {"\"open\nend\n", {{"open\r\nend\r\n"}}},
+        {"\"\",\"a\"\"\"\r\n\r\n", {{"", "a\""}, {}}},
+        {"\"x\ry\"", {{"x\r\ny"}}},
+        {"\"", {{"\r\n"}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CsvParser::Parse(c.text), c.rows) << c.text;
@@ -85,22 +88,36 @@ TEST(CsvTable, ABlankHeaderCellShiftsTheLaterCellsAndARepeatedIdKeepsBothLines) 
     EXPECT_THAT(log.errors, ElementsAre("Config/shift表里有数据重复，重复值为1，请检查."));
 }
 
+TEST(CsvTable, TypeRowsAreCompactedAndARepeatedColumnNameKeepsItsFirstType) {
+    TableLog log;
+    CSV csv("Config/types", "id,a,a\n1,p,q\n!,x,y\n!int,int,int\n");
+    // The mark-only first cell is dropped, so the types move one column to the left.
+    EXPECT_THAT(*csv.HeaderTypes(), ElementsAre("x", "y", "string"));
+    EXPECT_THAT(csv.HeaderTypeData(), ElementsAre(testing::Pair("id", "x"), testing::Pair("a", "y")));
+    EXPECT_EQ(csv.GetValueByLineAndRow(1, "a"), "q");
+    EXPECT_THAT(log.errors, ElementsAre("文件Config/types有key重复:a"));
+}
+
 TEST(CsvTable, StructureFaultsAreLoggedAndLeaveNoRows) {
     struct Case {
         std::string text;
         std::string error;
+        Names headers;
     };
     const Case cases[] = {
-        {"id", "【CSV信息】表结构错误:bad"},
-        {"id\n1\n", "【CSV错误】bad不是正确的csv文件！CSV文件必须包含至少两列！"},
+        {"id", "【CSV信息】表结构错误:bad", {}},
+        // The one name found stays a column name.
+        {"id,\n1\n", "【CSV错误】bad不是正确的csv文件！CSV文件必须包含至少两列！", {"id"}},
         // Only a byte order mark: no row at all, which counts as an empty header.
-        {"\xEF\xBB\xBF", "【CSV错误】bad不是正确的csv文件！CSV文件必须包含至少两列！"},
+        {"\xEF\xBB\xBF", "【CSV错误】bad不是正确的csv文件！CSV文件必须包含至少两列！", {}},
     };
     for (const Case& c : cases) {
         TableLog log;
         CSV csv("bad", c.text);
         EXPECT_EQ(csv.Count(), 0);
-        EXPECT_THAT(csv.Headers(), IsEmpty());
+        EXPECT_EQ(csv.Headers(), c.headers);
+        EXPECT_THAT(csv.HeaderTypeData(), IsEmpty());
+        EXPECT_FALSE(csv.Comments().has_value());
         EXPECT_THAT(csv.Datas(), IsEmpty());
         EXPECT_THAT(log.errors, ElementsAre(c.error));
     }
