@@ -80,17 +80,26 @@ public:
         }
     }
 
-    /// Success when the reply's code is the success code; otherwise the same text read as a failure, so that an
-    /// unreadable reply fails with an empty code and the raw text.
+    /// Success when the reply's code is the success code; otherwise the same text read as a failure. A reply that
+    /// can't be read as a T fails with an empty code and the raw text, even when its code alone would read.
     template <typename T>
     static void ParserJsonResponse(const std::string& responseText, const SuccessHandle<T>& successHandle,
                                    const FailHandle& failHandle) {
-        T response = JsonUtil::ParserResponse<T>(responseText);
-        if (response.code == SuccessCode()) {
-            Call(successHandle, response);
+        std::string reason;
+        std::optional<T> response = JsonUtil::FromJson<T>(responseText, reason);
+        if (!response) {
+            JsonUtil::Detail::LogUnreadable(reason);
+            FailResponse failure;
+            failure.responseText = responseText;
+            Call(failHandle, failure);
             return;
         }
-        Call(failHandle, JsonUtil::ParserResponse<FailResponse>(response.responseText));
+        response->responseText = responseText;
+        if (response->code == SuccessCode()) {
+            Call(successHandle, *response);
+            return;
+        }
+        Call(failHandle, JsonUtil::ParserResponse<FailResponse>(responseText));
     }
 
     /// A download that went through always succeeds, with the success code.

@@ -84,6 +84,63 @@ TEST_F(ClientTest, EachKindOfReplyReachesOneCallback) {
     EXPECT_FALSE(Logged("secret-body")) << "the reason for an unreadable reply does not quote it";
 }
 
+TEST_F(ClientTest, DownloadsGetWithoutTheTokenAndMultipartPostsCarryIt) {
+    Open();
+    StoredValues::SetToken("tok-5");
+    server.Reply("/files/text", 200, "plain {text}");
+    server.Reply("/files/empty", 200, "");
+    server.Reply("/files/gone", 404, "gone");
+    struct Case {
+        std::string method;
+        DownLoadType type;
+        bool succeeded;
+        std::string text;
+        std::string bytes;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"text", DownLoadType::String, true, "plain {text}", "", ""},
+        {"empty", DownLoadType::ByteArray, true, "", "", ""},
+        {"gone", DownLoadType::ByteArray, false, "", "", "gone"},
+    };
+    for (const Case& test : cases) {
+        Outcome outcome;
+        RequestManager::Post<SuccessResponse>(
+            server.Root() + "/files", test.method, std::make_shared<DownLoadRequest>(test.type),
+            [&](const SuccessResponse& reply) { outcome = {true, true, reply, {}}; },
+            [&](const FailResponse& reply) { outcome = {true, false, {}, reply}; });
+        RunUntil([&] { return outcome.done; });
+        EXPECT_EQ(outcome.succeeded, test.succeeded) << test.method;
+        if (outcome.succeeded) {
+            EXPECT_EQ(outcome.success.code, "200") << test.method;
+            EXPECT_EQ(outcome.success.responseText, test.text) << test.method;
+            EXPECT_EQ(outcome.success.responseBytes, test.bytes) << test.method;
+        } else {
+            EXPECT_EQ(outcome.failure.code, "") << test.method;
+            EXPECT_EQ(outcome.failure.message, test.message) << test.method;
+        }
+        const Seen seen = server.Requests().back();
+        EXPECT_EQ(seen.method, "GET");
+        EXPECT_FALSE(seen.hasToken) << "a download carries no token";
+    }
+
+    for (const std::string& own : {std::string(), std::string("form-token")}) {
+        MultipartContent content{.parts = {{.name = "file", .data = "abc", .fileName = "a.png"}}, .headers = {}};
+        if (!own.empty()) {
+            content.headers.emplace_back("token", own);
+        }
+        bool done = false;
+        RequestManager::PostWithCfgUrl<SuccessResponse>(
+            "upload", std::make_shared<MultiRequest>(content), [&](const SuccessResponse&) { done = true; },
+            [&](const FailResponse&) { done = true; });
+        RunUntil([&] { return done; });
+        const Seen seen = server.Requests().back();
+        EXPECT_EQ(seen.path, "/fennic/upload");
+        EXPECT_THAT(seen.contentType, testing::StartsWith("multipart/form-data"));
+        EXPECT_EQ(seen.token, own.empty() ? "tok-5" : own) << "the form's own token header stays";
+    }
+}
+
 TEST_F(ClientTest, AnUntrustedCertificateOrAServerThatIsDownFails) {
     Open();
     ServiceConfig::Instance()->authorityFile.clear();

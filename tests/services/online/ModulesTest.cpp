@@ -19,8 +19,8 @@ const std::string LoginReply =
 
 class ModulesTest : public ServiceFixture {
 protected:
-    /// Logs in and reports whether the success callback ran.
-    bool Login() {
+    /// Logs in and reports whether the success callback ran; `failure` takes what the failure callback got.
+    bool Login(FailResponse* failure = nullptr) {
         bool done = false;
         bool succeeded = false;
         Visitor::user().Login(
@@ -29,7 +29,12 @@ protected:
                 done = true;
                 succeeded = true;
             },
-            [&](const FailResponse&) { done = true; });
+            [&](const FailResponse& reply) {
+                done = true;
+                if (failure) {
+                    *failure = reply;
+                }
+            });
         RunUntil([&] { return done; });
         return succeeded;
     }
@@ -59,12 +64,28 @@ TEST_F(ModulesTest, ALoginKeepsTheTokenInTheProtectedStoreAndTheUser) {
 TEST_F(ModulesTest, ARefusedLoginOrOneWithoutAUserChangesNothing) {
     Open();
     StoredValues::SetToken("kept");
-    for (const char* reply : {R"({"code":"401","message":"wrong password"})", R"({"code":"200"})",
-                              R"({"code":"200","data":{"token":"tok-x"}})"}) {
-        server.Reply("/fennic/playerLogin", 200, reply);
-        EXPECT_FALSE(Login()) << reply;
-        EXPECT_EQ(Visitor::user().Token(), "kept") << reply;
-        EXPECT_FALSE(Visitor::user().CurrentUserInfo()) << reply;
+    struct Case {
+        std::string reply;
+        std::string code;
+        std::string message;
+    };
+    // A reply that can't be read as a login, though it names the success code, fails as an unreadable one.
+    const std::vector<Case> cases = {
+        {R"({"code":"401","message":"wrong password"})", "401", "wrong password"},
+        {R"({"code":"200","message":"ok"})", "", ""},
+        {R"({"code":"200","message":"ok","data":{"token":"tok-x"}})", "", ""},
+        {R"({"code":"200","message":"ok","data":"tok-x"})", "", ""},
+        {R"({"code":"200","message":"ok","data":{"token":"tok-x","data":[1]}})", "", ""},
+    };
+    for (const Case& test : cases) {
+        server.Reply("/fennic/playerLogin", 200, test.reply);
+        FailResponse failure;
+        EXPECT_FALSE(Login(&failure)) << test.reply;
+        EXPECT_EQ(failure.code, test.code) << test.reply;
+        EXPECT_EQ(failure.message, test.message) << test.reply;
+        EXPECT_EQ(failure.responseText, test.reply);
+        EXPECT_EQ(Visitor::user().Token(), "kept") << test.reply;
+        EXPECT_FALSE(Visitor::user().CurrentUserInfo()) << test.reply;
     }
 }
 
@@ -90,6 +111,124 @@ TEST_F(ModulesTest, ATokenLeftInThePlainPreferencesMovesToTheProtectedStore) {
     EXPECT_EQ(Visitor::user().Token(), "legacy");
     EXPECT_FALSE(preferences->HasKey(StoredValues::TokenKey));
     EXPECT_EQ(store->GetString(StoredValues::TokenKey), "legacy");
+}
+
+TEST_F(ModulesTest, EveryEndpointPostsItsMethodAndBodyAsJson) {
+    Open("codePostName: sendCode\n");
+    StoredValues::SetToken("tok-3");
+    struct Case {
+        std::function<void(FailHandle)> call;
+        std::string path;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {[](FailHandle fail) { Visitor::user().LoginWithToken("t-1", {}, fail); }, "/fennic/getUserInfoByToken",
+         R"({"token":"t-1"})"},
+        {[](FailHandle fail) { Visitor::user().Register(AccountPasswordRegisterForm("acc", "pw", "nick"), {}, fail); },
+         "/fennic/register",
+         R"({"operateType":0,"account":"acc","password":"pw","nickName":"nick","phone":null,"captcha":null})"},
+        {[](FailHandle fail) {
+             Visitor::user().Register(AccountPasswordRegisterForm("acc", "pw", "nick", "138", "123456"), {}, fail);
+         },
+         "/fennic/register",
+         R"({"operateType":0,"account":"acc","password":"pw","nickName":"nick","phone":"138","captcha":"123456"})"},
+        {[](FailHandle fail) { Visitor::user().Register(PhoneCaptchaRegisterForm("139", "654321", "pw"), {}, fail); },
+         "/fennic/userRegister", R"({"operateType":1,"account":"139","password":"pw","captcha":"654321"})"},
+        {[](FailHandle fail) { Visitor::user().SendSms(PhoneForm{.phone = "137"}, {}, fail); }, "/fennic/sendSms",
+         R"({"phone":"137"})"},
+        {[](FailHandle fail) { Visitor::user().ModifyUserInfo(ModifyUserInfoPostForm{.nickName = "n2"}, {}, fail); },
+         "/fennic/modifyUserInfo", R"({"nickName":"n2"})"},
+        {[](FailHandle fail) {
+             Visitor::user().ModifyUser(ModifyUserPostForm{.captcha = "1", .password = std::nullopt, .phone = "2"}, {},
+                                        fail);
+         },
+         "/fennic/ModifyUser", R"({"captcha":"1","password":null,"phone":"2"})"},
+        {[](FailHandle fail) { Visitor::captchaModule().SendSmsByPhone("136", {}, fail); }, "/fennic/sendCode",
+         R"({"phone":"136"})"},
+        {[](FailHandle fail) { Visitor::captchaModule().SendSmsByAccount("acc", {}, fail); }, "/fennic/sendCode",
+         R"({"account":"acc"})"},
+        {[](FailHandle fail) { Visitor::email().GetEmail(2, 20, {}, fail); }, "/fennic/getEmail",
+         R"({"pageIndex":2,"pageSize":20})"},
+        {[](FailHandle fail) { Visitor::email().SetEmailAlready("m-7", {}, fail); }, "/fennic/postEmailAlready",
+         R"({"emailId":"m-7"})"},
+        {[](FailHandle fail) {
+             Visitor::notice().GetNotice(NoticePostForm{.id = "n-1", .noticeShow = 0, .pageIndex = 3, .pageSize = 5},
+                                         {}, fail);
+         },
+         "/fennic/getDravoNotice", R"({"id":"n-1","noticeShow":0,"pageIndex":3,"pageSize":5})"},
+        {[](FailHandle fail) {
+             Visitor::sensitive().CheckSensitiveWords(SensitiveWordPostForm{.content = "hi"}, {}, fail);
+         },
+         "/fennic/checkSensitiveWords", R"({"content":"hi"})"},
+        {[](FailHandle fail) {
+             Visitor::sensitive().ReplaceSensitiveWords(SensitiveWordPostForm{.content = "hi"}, {}, fail);
+         },
+         "/fennic/replaceSensitiveWords", R"({"content":"hi"})"},
+    };
+    for (const Case& test : cases) {
+        server.Reply(test.path, 200, R"({"code":"refused"})");
+        // The token login clears the stored token when it fails; the next requests carry it again.
+        StoredValues::SetToken("tok-3");
+        bool failed = false;
+        test.call([&](const FailResponse& failure) { failed = failure.code == "refused"; });
+        RunUntil([&] { return failed; });
+        const Seen seen = server.Requests().back();
+        EXPECT_EQ(seen.method, "POST") << test.path;
+        EXPECT_EQ(seen.path, test.path);
+        EXPECT_EQ(seen.contentType, "application/json") << test.path;
+        EXPECT_EQ(seen.body, test.body) << test.path;
+        EXPECT_EQ(seen.token, "tok-3") << test.path;
+    }
+}
+
+TEST_F(ModulesTest, RepliesAreReadMemberByMemberAsTheServiceSendsThem) {
+    Open();
+    server.Reply("/fennic/getEmail", 200,
+                 R"({"code":200,"message":null,"data":{"records":[{"id":41,"creatorId":"c","title":"T",)"
+                 R"("content":"{\"author\":\"A\",\"content\":\"hello {name}\",\"itemData\":[{\"itemId\":\"coin\",)"
+                 R"(\"count\":3}]}","email_show":1,"email_cond":2,"create_time":1700000000000,"ifRead":true}],)"
+                 R"("total":1,"size":10,"current":1,"optimizeCountSql":true,"searchCount":true,"countId":null,)"
+                 R"("maxLimit":null,"pages":1,"extra":"ignored"}})");
+    server.Reply("/fennic/getDravoNotice", 200,
+                 R"({"code":"200","data":{"records":[{"id":"n","creatorId":"c","title":"N","content":"not json",)"
+                 R"("noticeShow":1,"createTime":12.5}],"total":1,"size":10,"current":1,"optimizeCountSql":false,)"
+                 R"("searchCount":false,"countId":"","maxLimit":"","pages":1}})");
+    server.Reply("/fennic/replaceSensitiveWords", 200, R"({"code":"200","data":{"isDirty":true,"content":"a ** b"}})");
+    server.Reply("/fennic/sendSms", 200, R"({"code":"200","data":"sent"})");
+
+    std::optional<GetEMailSuccessResponse> mail;
+    Visitor::email().GetEmail(1, 10, [&](const GetEMailSuccessResponse& reply) { mail = reply; }, {});
+    std::optional<NoticeSuccessResponse> notice;
+    Visitor::notice().GetDravoNotice(1, 10, [&](const NoticeSuccessResponse& reply) { notice = reply; }, {});
+    std::optional<ReplaceSensitiveResponse> replaced;
+    Visitor::sensitive().ReplaceSensitiveWords(SensitiveWordPostForm{.content = "a bad b"},
+                                               [&](const ReplaceSensitiveResponse& reply) { replaced = reply; }, {});
+    std::optional<SendSmsSuccessResponse> sms;
+    Visitor::captchaModule().SendSmsByPhone("13800000000", [&](const SendSmsSuccessResponse& reply) { sms = reply; },
+                                            {});
+    RunUntil([&] { return mail && notice && replaced && sms; });
+
+    ASSERT_EQ(mail->data.records.size(), 1u);
+    const EmailData& letter = mail->data.records[0];
+    EXPECT_EQ(letter.id, "41");
+    EXPECT_EQ(letter.email_cond, 2);
+    EXPECT_DOUBLE_EQ(letter.create_time, 1700000000000.0);
+    EXPECT_TRUE(letter.ifRead);
+    EXPECT_TRUE(mail->data.optimizeCountSql);
+    EXPECT_EQ(mail->data.countId, "");
+    const EMailContentData content = letter.GetContentData();
+    EXPECT_EQ(content.author, "A");
+    EXPECT_EQ(content.content, "hello {name}");
+    ASSERT_EQ(content.itemData.size(), 1u);
+    EXPECT_EQ(content.itemData[0].itemId, "coin");
+    EXPECT_EQ(content.itemData[0].count, 3);
+
+    ASSERT_EQ(notice->data.records.size(), 1u);
+    EXPECT_DOUBLE_EQ(notice->data.records[0].createTime, 12.5);
+    EXPECT_EQ(notice->data.records[0].GetContentData().bannerPath, "") << "a content that is no record reads empty";
+    EXPECT_TRUE(replaced->data.isDirty);
+    EXPECT_EQ(replaced->data.content, "a ** b");
+    EXPECT_EQ(sms->data, "sent");
 }
 
 TEST_F(ModulesTest, NoticeAndChannelBodiesCarryNullsForWhatIsUnset) {

@@ -34,27 +34,32 @@ const std::string Fixtures = QUARROW_NET_FIXTURES;
 
 /// What the stand-in server saw of one request.
 struct Seen {
+    std::string method;
     std::string path;
+    std::string contentType;
     std::string body;
     std::string token;
     bool hasToken = false;
     std::string clientTag;
 };
 
-/// An HTTPS server on loopback, with the test authority's certificate, answering each POST with the status and
-/// body a test sets for its path (200 and "{}" by default).
+/// An HTTPS server on loopback, with the test authority's certificate, answering each POST and GET with the status
+/// and body a test sets for its path (200 and "{}" by default).
 class StandInServer {
 public:
     StandInServer() : server((Fixtures + "/server.pem").c_str(), (Fixtures + "/server-key.pem").c_str()) {
         server.set_keep_alive_max_count(1);
-        server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex);
-            seen.push_back({request.path, request.body, request.get_header_value("token"), request.has_header("token"),
+            seen.push_back({request.method, request.path, request.get_header_value("Content-Type"), request.body,
+                            request.get_header_value("token"), request.has_header("token"),
                             request.get_header_value("Client-Tag")});
             auto found = replies.find(request.path);
             response.status = found == replies.end() ? 200 : found->second.first;
             response.set_content(found == replies.end() ? "{}" : found->second.second, "application/json");
-        });
+        };
+        server.Post(".*", answer);
+        server.Get(".*", answer);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) {
