@@ -4,16 +4,21 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace FennicGameService::JsonUtil {
 namespace {
 
 constexpr std::array secretMembers = {"password", "token", "captcha"};
 
+/// Without regard to case, as replies are read: a member the client would take as its token is masked too.
 bool IsSecret(const std::string& name) {
-    for (const char* secret : secretMembers) {
-        if (name == secret) {
+    for (std::string_view secret : secretMembers) {
+        if (name.size() == secret.size() && std::equal(name.begin(), name.end(), secret.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            })) {
             return true;
         }
     }

@@ -62,8 +62,9 @@ T ParserResponse(const std::string& text) {
     return std::move(*read);
 }
 
-/// The text for a log line: the values of members named password, token or captcha, at any depth, replaced by
-/// asterisks; a text that is not JSON is replaced by a note of its length, since nothing in it can be masked.
+/// The text for a log line: the values of members named password, token or captcha (in any case), at any depth,
+/// replaced by asterisks; a text that is not JSON is replaced by a note of its length, since nothing in it can be
+/// masked.
 std::string MaskSecrets(std::string_view text);
 
 } // namespace FennicGameService::JsonUtil

@@ -156,7 +156,8 @@ TEST_F(ClientTest, AnUntrustedCertificateOrAServerThatIsDownFails) {
 
 TEST_F(ClientTest, LoggedBodiesAndRepliesMaskEverySecret) {
     Open("showLog: true\n");
-    server.Reply("/fennic/register", 200, R"({"code":"200","data":{"token":"reply-token-77"}})");
+    // Replies are read without regard to the case of member names, and masked the same way.
+    server.Reply("/fennic/register", 200, R"({"code":"200","data":{"Token":"reply-token-77"}})");
     AccountPasswordRegisterForm form("player", "pass-word-99", "nick", "13800000000", "664422");
     Post("register", JsonUtil::ToJson(form));
     EXPECT_THAT(server.Requests().at(0).body, testing::HasSubstr("pass-word-99"));
