@@ -36,11 +36,8 @@ std::shared_ptr<SKAnimCtl> SKAnimCtl::Create(Engine::Ref<Engine::Skeleton> skAni
     return controller;
 }
 
-SKAnimCtl::SKAnimCtl(Engine::Ref<Engine::Skeleton> skAnim) : skAnim(std::move(skAnim)) {
-    if (this->skAnim) {
-        meshRender = this->skAnim->Owner().GetComponent<Engine::Drawable>();
-    }
-}
+// A world skeleton draws its own mesh, so it is the renderer that sorting moves, whatever else its object draws.
+SKAnimCtl::SKAnimCtl(Engine::Ref<Engine::Skeleton> skAnim) : skAnim(std::move(skAnim)), meshRender(this->skAnim) {}
 
 void SKAnimCtl::SetSkAnim(Engine::Ref<Engine::Skeleton> value) {
     if (value == skAnim) {

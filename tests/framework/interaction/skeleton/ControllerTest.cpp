@@ -1,4 +1,5 @@
 #include "SkeletonFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/AnimationState.h"
 #include "framework/core/DriverManager.h"
 #include "framework/interaction/skeleton/SkeletonControllers.h"
@@ -44,6 +45,14 @@ TEST_F(Controllers, APlayRunsItsCallbackThenTheGeneralListenersOnEitherKind) {
         EXPECT_THAT(Take(), ElementsAre("walked", "listener swing"));
         controller->Destroy();
     }
+}
+
+TEST_F(Controllers, ALoopingPlayRunsItsCallbackAtEveryLoop) {
+    auto world = World(), canvas = Canvas();
+    world->PlayAnimation("swing", true, Note("world"));
+    canvas->PlayAnimation("swing", true, Note("canvas"));
+    Seconds(2.0625f);
+    EXPECT_THAT(Take(), ElementsAre("world", "canvas", "world", "canvas"));
 }
 
 TEST_F(Controllers, RecordsStayUntilReplacedAndWhatIsQueuedBehindThemCompletesSilently) {
@@ -154,6 +163,59 @@ TEST_F(Controllers, WithoutAFrameHubARebuildLeavesTheHandlersOffUntilTheNextNeed
     EXPECT_EQ(world->State().onEvent.Count(), 1u);
     Seconds(1.0625f);
     EXPECT_THAT(Take(), ElementsAre("swung"));
+}
+
+TEST_F(Controllers, AResetReinitialisesTheComponentAndTheHandlersComeBack) {
+    auto controller = World();
+    controller->PlayAnimation("swing", true, Note("world"));
+    std::string error;
+    std::vector<std::string> faults;
+    auto other = Engine::ReadSkeleton(*Engine::ReadDataText(Engine::Testing::armSkeleton, "Other.yaml", error), faults);
+    controller->Reset(other);
+    EXPECT_EQ(world->Data(), other);
+    EXPECT_FALSE(controller->hasRegisterCompleteEvent) << "back at the end of the frame";
+    app.Frame(step);
+    EXPECT_EQ(world->State().onComplete.Count(), 1u);
+
+    // The interface kind starts its last play again from its settings, and subscribes again at once.
+    auto canvas = MakeSkeleton<Engine::CanvasSkeleton>("Canvas");
+    auto ui = SkGraphicCtl::Create(canvas);
+    ui->PlayAnimation("raise", false, Note("canvas"));
+    EXPECT_EQ(canvas->StartingClip(), "raise");
+    EXPECT_FALSE(canvas->Loop());
+    ui->Reset();
+    EXPECT_EQ(canvas->State().onComplete.Count(), 1u);
+    EXPECT_EQ(ui->AnimationName(), "raise");
+    Seconds(1.0625f);
+    EXPECT_THAT(Take(), ElementsAre("world", "canvas"));
+}
+
+TEST_F(Controllers, AnotherComponentTakesTheRecordsAndHandlersOffTheOldOne) {
+    auto controller = std::static_pointer_cast<SKAnimCtl>(World("Old"));
+    auto old = world;
+    controller->AddAnimationEventListener([](const SkeletonEventData&) {});
+    controller->AddCompleteListener(Listener());
+    controller->PlayAnimation("swing", false, Note("old"));
+    auto replacement = MakeSkeleton<Engine::Skeleton>("New");
+    controller->SetSkAnim(replacement);
+    EXPECT_EQ(old->State().onComplete.Count() + old->State().onEvent.Count() + old->onRebuilt.Count(), 0u);
+    EXPECT_EQ(replacement->onRebuilt.Count(), 1u);
+    EXPECT_TRUE(controller->completeHandles.empty());
+    controller->PlayAnimation("raise", false, Note("new"));
+    Seconds(1.0625f);
+    EXPECT_THAT(Take(), ElementsAre("new", "listener raise")) << "general listeners stay";
+}
+
+TEST_F(Controllers, SortingMovesTheSkeletonItselfNotAnotherDrawableOfItsObject) {
+    auto object = app.GetWorld().CreateObject("Perch");
+    auto shadow = object->AddComponent<Engine::SpriteRenderer>();
+    auto bird = object->AddComponent<Engine::Skeleton>();
+    bird->SetData(arm);
+    SKAnimCtl::Create(bird)->UpdateSortingLayer("Front", 7);
+    EXPECT_EQ(bird->SortingLayer(), "Front");
+    EXPECT_EQ(bird->Order(), 7);
+    EXPECT_EQ(shadow->SortingLayer(), "Default");
+    EXPECT_EQ(shadow->Order(), 0);
 }
 
 TEST_F(Controllers, ADroppedControllerGoesOnServingItsRecordsAndMayBeUsedAfterDestroy) {

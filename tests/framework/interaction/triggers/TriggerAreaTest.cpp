@@ -1,4 +1,5 @@
 #include "TriggerFixture.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collider3D.h"
 #include "framework/interaction/triggers/TriggerAreas.h"
@@ -98,10 +99,52 @@ TEST_F(Areas, ATriggerAreaKeepsEachObjectOnceAndReportsEveryEntryAndExit) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+/// Writes down its hooks: whether the 3D one is handed a collider, and what the 2D one lets in.
+class HookedArea3D : public TriggerArea3D {
+public:
+    std::vector<std::string> hooks;
+    void OnEnterTrigger(Engine::Collider3D* collider) override { hooks.push_back(collider ? "enter" : "enter none"); }
+    void OnExitTrigger(Engine::Collider3D* collider) override { hooks.push_back(collider ? "exit" : "exit none"); }
+    static void Describe(Engine::TypeBuilder<HookedArea3D>& type) { type.Base<TriggerArea3D>(); }
+};
+
+class HookedArea : public TriggerArea {
+public:
+    bool canEnter = true;
+    int stays = 0;
+    bool IsCanEnter() const override { return canEnter; }
+    void OnStayTrigger(Engine::Collider2D& collider) override {
+        TriggerArea::OnStayTrigger(collider);
+        ++stays;
+    }
+    static void Describe(Engine::TypeBuilder<HookedArea>& type) { type.Base<TriggerArea>(); }
+};
+
+TEST_F(Areas, ALeavingObjectThatWasNeverLetInStillRunsTheExit) {
+    app.Types().Register<HookedArea>("HookedArea");
+    auto area = PlaceArea<HookedArea>("Area");
+    Listen(area->enterHandles, "enter");
+    Listen(area->exitHandles, "exit");
+    auto first = Mover("First"), late = Mover("Late");
+    In(first);
+    EXPECT_THAT(Step(), ElementsAre("enter"));
+    area->canEnter = false;
+    area->stays = 0;
+    In(late);
+    EXPECT_THAT(Step(), IsEmpty());
+    Step();
+    EXPECT_EQ(area->stays, 3) << "the stay hook is not kept to the objects in the list";
+    Out(late);
+    EXPECT_THAT(Step(), ElementsAre("exit"));
+    EXPECT_THAT(area->EnterSceneObjects(), ElementsAre(first));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(Areas, TheThreeDimensionalAreaPassesTheColliderAndSkipsItsExitListWhenSwitchedOff) {
+    app.Types().Register<HookedArea3D>("HookedArea3D");
     auto object = Object("Area3D");
     object->AddComponent<Engine::BoxCollider3D>()->SetTrigger(true);
-    auto area = object->AddComponent<TriggerArea3D>();
+    auto area = object->AddComponent<HookedArea3D>();
     Listen(area->enterHandles, "enter");
     Listen(area->stayHandles, "stay");
     Listen(area->exitHandles, "exit");
@@ -118,8 +161,10 @@ TEST_F(Areas, TheThreeDimensionalAreaPassesTheColliderAndSkipsItsExitListWhenSwi
     In(ball);
     Step();
     heard.clear();
+    area->hooks.clear();
     area->SetEnabled(false);
     EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(area->hooks, ElementsAre("exit none")) << "only the hook runs, with no collider";
     EXPECT_FALSE(area->IsTriggerIn());
 }
 

@@ -186,6 +186,10 @@ TEST_F(Triggers, SwitchingKindsShowEnableAndHoldAFlag) {
     auto self = Object("Self")->AddComponent<ActiveTrigger>();
     self->TurnOff();
     EXPECT_FALSE(self->Owner().ActiveSelf()) << "without a target it switches its own object";
+    self->turnOnDelay = 1;
+    self->TurnOn();
+    Seconds(1);
+    EXPECT_TRUE(self->Owner().ActiveSelf()) << "a delayed effect runs while its own object is hidden";
 
     auto sprite = Object("Sprite")->AddComponent<Engine::SpriteRenderer>();
     auto enable = Object("Enable")->AddComponent<EnableTrigger>();
