@@ -7,6 +7,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -103,6 +104,28 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
 }
 
 SystemLanguage Language() {
+    // The user's locale as programs read it for their messages: LC_ALL, then LC_MESSAGES, then LANG, with the
+    // first entry of LANGUAGE before them all unless that locale is the plain C one.
+    auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    std::string locale = variable("LC_ALL");
+    if (locale.empty()) {
+        locale = variable("LC_MESSAGES");
+    }
+    if (locale.empty()) {
+        locale = variable("LANG");
+    }
+    const std::string preferred = variable("LANGUAGE");
+    const std::string first = preferred.substr(0, preferred.find(':'));
+    const bool plain = locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+    if (!first.empty() && !plain) {
+        return LanguageOfLocale(first);
+    }
+    if (!locale.empty()) {
+        return LanguageOfLocale(locale);
+    }
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) {
         return SystemLanguage::Unknown;

@@ -55,7 +55,8 @@ enum class SystemLanguage {
 /// Facts about the machine the game runs on, read from the system each time they are asked for.
 namespace Device {
 
-/// The language of the player's first preferred locale.
+/// The language of the user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else of the first locale the system
+/// prefers; Unknown for the plain C locale.
 SystemLanguage Language();
 /// The language of a locale name such as "zh_TW.UTF-8", "pt-BR" or "de"; Unknown for one it does not know.
 SystemLanguage LanguageOfLocale(std::string_view locale);

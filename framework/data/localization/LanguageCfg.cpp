@@ -52,8 +52,13 @@ LanguageVO LanguageCfg::OnDecodeCSVHandle(CSVLine& data, std::string& key) {
     vo.id = data.GetString("id");
     vo.file = data.GetString("file");
     vo.displayName = data.GetString("displayName");
-    // A text that is neither a member name nor a number raises here, and the table skips the row.
-    vo.languageId = CSVLine::GetStringEnum<LanguageId>(vo.id);
+    try {
+        vo.languageId = CSVLine::GetStringEnum<LanguageId>(vo.id);
+    } catch (const CellError&) {
+        // Neither a member name nor a number: logged as a bad id, and the table skips the row.
+        Engine::Log::Error("语言id配置错误：{}", vo.id);
+        throw;
+    }
     if (!Engine::EnumName(vo.languageId)) {
         Engine::Log::Error("语言id配置错误：{}", vo.id);
     }

@@ -28,7 +28,7 @@ Engine::Ref<T> Cached(Engine::Ref<T>& cache, const Engine::SceneObject& owner, b
 
 } // namespace
 
-Engine::Ref<Engine::Label> LocalizationLabel::UIText() {
+Engine::Ref<Engine::Label> LocalizationLabel::UILabel() {
     return Cached(label, Owner(), false);
 }
 Engine::Ref<Engine::WorldText> LocalizationLabel::Text3D() {
@@ -51,7 +51,7 @@ void LocalizationLabel::ChangeText(std::string text) {
         text = RichTagManager::Instance().CovertText(text);
     }
     const LanguageId language = CurrentLanguage();
-    if (auto ui = UIText()) {
+    if (auto ui = UILabel()) {
         ui->SetText(std::move(text));
         FontModule::VerifyFont(*ui, language);
     } else if (auto mesh = Text3D()) {
@@ -69,7 +69,7 @@ void LocalizationLabel::ChangeText(std::string text) {
 void LocalizationLabel::ChangeLocalization(const std::string& newKey) {
     key = newKey;
     ChangeText(GetLocalizeText(key).value_or(""));
-    if (auto ui = UIText()) {
+    if (auto ui = UILabel()) {
         auto symbols = Owner().GetComponent<TextSymbolProcessing>();
         if (!symbols) {
             symbols = Owner().AddComponent<TextSymbolProcessing>();
@@ -79,7 +79,7 @@ void LocalizationLabel::ChangeLocalization(const std::string& newKey) {
 }
 
 std::string LocalizationLabel::CurrentText() {
-    if (auto ui = UIText()) {
+    if (auto ui = UILabel()) {
         return ui->Text();
     }
     if (auto mesh = Text3D()) {

@@ -36,7 +36,7 @@ protected:
                             const std::optional<std::string>& secondaryText) override;
 
 private:
-    Engine::Ref<Engine::Label> UIText();
+    Engine::Ref<Engine::Label> UILabel();
     Engine::Ref<Engine::WorldText> Text3D();
     Engine::Ref<Engine::Label> RichTextLabel();
     Engine::Ref<Engine::WorldText> RichWorldText();

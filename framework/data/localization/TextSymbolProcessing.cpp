@@ -177,9 +177,7 @@ Engine::Task<> TextSymbolProcessing::RichProcess(Engine::Ref<Text> text, std::st
         textLineInfo = LineStarts(text->Layout());
         characterSources = Sources(text->Layout(), static_cast<int>(textSB.size()));
         SetTextColorAlpha(*text, 0);
-        do {
-            co_await Engine::NextFrame();
-        } while (text && !text->IsActiveAndEnabled());
+        co_await Engine::WaitUntil([text] { return !text || text->IsActiveAndEnabled(); });
         co_await Engine::NextFrame();
         if (!text) {
             co_return;

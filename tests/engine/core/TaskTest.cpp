@@ -163,3 +163,46 @@ TEST_F(Tasks, ARoutineThatStopsItselfRunsOnToItsNextWait) {
 }
 
 } // namespace
+
+namespace {
+
+Task<> AwaitFlag(std::shared_ptr<bool> flag, std::shared_ptr<int> stage) {
+    *stage = 1;
+    co_await WaitUntil([flag] { return *flag; });
+    *stage = 2;
+    co_await NextFrame();
+    *stage = 3;
+}
+
+TEST_F(Tasks, WaitUntilResumesOnceItsConditionHolds) {
+    auto a = Make("a");
+    auto flag = std::make_shared<bool>(false);
+    auto stage = std::make_shared<int>(0);
+    a->StartRoutine(AwaitFlag(flag, stage));
+    Frames(3);
+    EXPECT_EQ(*stage, 1);
+    *flag = true;
+    Frames(1);
+    EXPECT_EQ(*stage, 2);
+    Frames(1);
+    EXPECT_EQ(*stage, 3);
+}
+
+Task<> AwaitFlagInside(std::shared_ptr<bool> flag, std::shared_ptr<int> stage) {
+    co_await AwaitFlag(flag, stage);
+    *stage = 4;
+}
+
+TEST_F(Tasks, WaitUntilResumesInsideAnAwaitedTaskAndWhenItHoldsAtOnce) {
+    auto a = Make("a");
+    auto flag = std::make_shared<bool>(true);
+    auto stage = std::make_shared<int>(0);
+    a->StartRoutine(AwaitFlagInside(flag, stage));
+    EXPECT_EQ(*stage, 1) << "never inside the call";
+    Frames(1);
+    EXPECT_EQ(*stage, 2);
+    Frames(1);
+    EXPECT_EQ(*stage, 4);
+}
+
+} // namespace

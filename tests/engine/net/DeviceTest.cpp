@@ -36,13 +36,41 @@ TEST(DeviceTest, NamesTheLanguageOfALocale) {
 
 TEST(DeviceTest, ReadsTheLanguageFromTheEnvironment) {
     EnvironmentScope environment;
-    environment.Set("LANGUAGE", std::nullopt);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        environment.Set(name, std::nullopt);
+    }
     environment.Set("LANG", "zh_TW.UTF-8");
     EXPECT_EQ(Device::Language(), SystemLanguage::ChineseTraditional);
     environment.Set("LANG", "fr_FR.UTF-8");
     EXPECT_EQ(Device::Language(), SystemLanguage::French);
     environment.Set("LANG", std::nullopt);
     EXPECT_EQ(Device::Language(), SystemLanguage::Unknown);
+}
+
+TEST(DeviceTest, TakesTheLocaleVariablesInTheOrderProgramsReadThem) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> values;
+        SystemLanguage expected;
+    };
+    const Case cases[] = {
+        {{{"LC_ALL", "zh_CN.UTF-8"}}, SystemLanguage::ChineseSimplified},
+        {{{"LC_MESSAGES", "de_DE.UTF-8"}}, SystemLanguage::German},
+        {{{"LANGUAGE", "zh_TW:en"}}, SystemLanguage::ChineseTraditional},
+        {{{"LANGUAGE", "de"}, {"LANG", "C"}}, SystemLanguage::Unknown}, // the C locale shows no language
+        {{{"LC_ALL", "C.UTF-8"}}, SystemLanguage::Unknown},
+        {{{"LANGUAGE", ""}}, SystemLanguage::French},
+    };
+    for (const Case& c : cases) {
+        EnvironmentScope environment;
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            environment.Set(name, std::nullopt);
+        }
+        environment.Set("LANG", "fr_FR.UTF-8");
+        for (const auto& [name, value] : c.values) {
+            environment.Set(name, value);
+        }
+        EXPECT_EQ(Device::Language(), c.expected) << c.values.front().first << "=" << c.values.front().second;
+    }
 }
 
 TEST(DeviceTest, NamesTheSystemAndCountsLoopbackAsReachable) {

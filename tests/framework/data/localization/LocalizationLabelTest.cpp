@@ -4,8 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/text/Font.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Label.h"
 #include "framework/core/EventName.h"
+#include "framework/core/Visitor.h"
+#include "framework/data/localization/FontModule.h"
 #include "framework/data/localization/TextSymbolProcessing.h"
 
 #include <gmock/gmock.h>
@@ -17,8 +21,9 @@ namespace {
 class Labels : public LocaleTest {
 protected:
     /// A localized label with its key set before it is switched on, as a template gives it.
-    Engine::Ref<LocalizationLabel> Localized(const std::string& key, bool rich = false, glm::vec2 position = {}) {
-        auto rect = Rect("Label" + key, {1600, 300}, position);
+    Engine::Ref<LocalizationLabel> Localized(const std::string& key, bool rich = false, glm::vec2 position = {},
+                                             float width = 1600) {
+        auto rect = Rect("Label" + key, {width, 300}, position);
         rect->Owner().SetActive(false);
         auto text = Add<Engine::Label>(rect);
         text->SetRich(rich);
@@ -102,6 +107,61 @@ TEST_F(Labels, TagsPassUnlessConvertedAndAPlainTextComesBeforeARichOne) {
     richOnly->useRichTag = true;
     richOnly->UpdateLocalize();
     EXPECT_EQ(Shown(richOnly), "<color=red>Lamp</color> is lit");
+}
+
+TEST_F(Labels, EveryKindOfTextTakesTheTextAndTheFontOfTheNewLanguage) {
+    Visitor::FontModule();
+    Manager().Init(LanguageId::English, LanguageId::None, LanguageId::English);
+    auto world = [&](const std::string& key, bool rich, LabelTextFontType type) {
+        auto object = World().CreateObject("Sign" + key);
+        object->SetActive(false);
+        auto mesh = object->AddComponent<Engine::WorldText>();
+        mesh->SetRich(rich);
+        auto localized = object->AddComponent<LocalizationLabel>();
+        localized->key = key;
+        localized->labelTextFontType = type;
+        object->SetActive(true);
+        return mesh;
+    };
+    auto fontOf = [](const auto& text) { return text->GetFont() ? text->GetFont()->Path() : "none"; };
+    auto ui = Localized("hello")->Owner().GetComponent<Engine::Label>();
+    auto sign = world("hello", false, LabelTextFontType::Title);
+    auto banner = world("title", true, LabelTextFontType::Title);
+    EXPECT_EQ(fontOf(ui), "Fonts/Latin");
+    EXPECT_EQ(sign->Text(), "Hello");
+    EXPECT_EQ(fontOf(sign), "Fonts/Latin");
+    EXPECT_EQ(banner->Text(), "The Quiet Garden") << "a rich English title";
+    EXPECT_EQ(fontOf(banner), "Fonts/Title");
+
+    Manager().ChangeLanguage(LanguageId::Chinese);
+    EXPECT_EQ(fontOf(ui), "Fonts/Plain");
+    EXPECT_EQ(sign->Text(), "你好");
+    EXPECT_EQ(fontOf(sign), "Fonts/Plain");
+    EXPECT_EQ(banner->Text(), "");
+    EXPECT_EQ(fontOf(banner), "Fonts/Plain");
+}
+
+TEST_F(Labels, ChangeLocalizationRunsTheLineStartRuleOnTheTextItShows) {
+    Manager().Init(LanguageId::Chinese, LanguageId::None, LanguageId::English);
+    auto narrow = Localized("", false, {}, 660);
+    narrow->ChangeLocalization("long");
+    EXPECT_EQ(Shown(narrow), "一二三四五，六七") << "shown at once, corrected once laid out";
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(Shown(narrow), "一二三四\n五，六七");
+    EXPECT_EQ(narrow->Owner().GetComponents<TextSymbolProcessing>().size(), 1u);
+    narrow->ChangeLocalization("long");
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(Shown(narrow), "一二三四\n五，六七") << "a second text reuses the component";
+    EXPECT_EQ(narrow->Owner().GetComponents<TextSymbolProcessing>().size(), 1u);
+
+    auto rich = Localized("", true);
+    rich->ChangeLocalization("hello");
+    EXPECT_EQ(Shown(rich), "你好");
+    EXPECT_FALSE(rich->Owner().GetComponent<TextSymbolProcessing>()) << "the rule runs on plain labels only";
 }
 
 // The label as the player sees it, drawn by the software renderer before and after a change of language.

@@ -108,7 +108,7 @@ TEST_F(Localization, LanguageRowsDecodeByMemberNameAndANumberIsLogged) {
     EXPECT_FALSE(languages.HasLanguage(LanguageId::Thai));
     EXPECT_EQ(languages.GetLanguageData(static_cast<LanguageId>(99)).languageId, static_cast<LanguageId>(99));
     EXPECT_THAT(errors, testing::Contains("语言id配置错误：99"));
-    EXPECT_THAT(errors, testing::Contains(HasSubstr("Klingon"))) << "a row naming no language is skipped";
+    EXPECT_THAT(errors, testing::Contains("语言id配置错误：Klingon")) << "a row naming no language is skipped";
     EXPECT_EQ(languages.ConfigList().size(), 3u);
 
     auto choices = LanguageVO::SelectionList();

@@ -84,4 +84,28 @@ TEST_F(LineStart, ARichLabelStaysTransparentUntilItsTextIsFinal) {
     EXPECT_EQ(alphas.back(), 1);
 }
 
+TEST_F(LineStart, ARichLabelWaitsUntilItIsOnAndALastLineMarkGrowsTheFont) {
+    auto rect = Rect("Rich", {size * 5.5f, 1000});
+    auto rich = Add<Engine::Label>(rect);
+    rich->SetFontSize(size);
+    rect->Owner().SetActive(false);
+    int calls = 0;
+    symbols->StartRoutine(
+        symbols->SymbolProcess(rich, "一二三四五，", Engine::Delegate<void()>([&] { ++calls; }), false));
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(calls, 0) << "waits while its object is off";
+    EXPECT_EQ(rich->GetColor().a, 0);
+    rect->Owner().SetActive(true);
+    for (int i = 0; i < 2 * TextSymbolProcessing::maxPasses + 2; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rich->GetColor().a, 1);
+    EXPECT_EQ(rich->Text(), "一二三四五，") << "the last line's mark is answered by the size, not by a break";
+    EXPECT_GT(rich->FontSize(), size);
+    EXPECT_EQ(rich->Layout().Lines().back().firstCharacter, 4) << "until the character before goes down with it";
+}
+
 } // namespace
