@@ -27,6 +27,7 @@ class AdaptionModule;
 class BaseBackManager;
 class BaseLevelManager;
 class BaseLoaderEngine;
+class BaseLoginFlow;
 class CameraFade;
 class DriverManager;
 class EventCenter;
@@ -40,6 +41,7 @@ class OrlimSetting;
 class ViewManager;
 class SaveDataManager;
 class SaveSlotManager;
+class SocialManager;
 class WindowManager;
 
 /// The registry through which every part of the framework and the game reaches the shared services. Its members
@@ -122,6 +124,12 @@ public:
     static LocalizationManager& Localization();
     static RichTagManager& RichTag();
     static OrlimGame::FontModule& FontModule();
+
+    // The login step, stored by the launcher, and the achievement manager, made on first use and kept for the run;
+    // defined beside their classes.
+    static const std::shared_ptr<BaseLoginFlow>& LoginFlow();
+    static void SetLoginFlow(std::shared_ptr<BaseLoginFlow> value);
+    static SocialManager& Social();
 };
 
 } // namespace OrlimGame
