@@ -156,6 +156,22 @@ TEST_F(DragInput, GoingOffOrBreakingInsideADragStillGivesTheSlotBack) {
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_FALSE(OrlimDragInput::currentDrag());
     EXPECT_THAT(*journal, ElementsAre("B begin", "B end 0,0", "C begin", "C end 1100,200"));
+
+    // So does a scene unloaded under a running drag.
+    journal->clear();
+    const auto main = World().ActiveScene();
+    const auto level = World().CreateScene("Level");
+    World().SetActiveScene(level);
+    Probe("D", {14, 2});
+    World().SetActiveScene(main);
+    Press({14, 2});
+    Move({14.5f, 2});
+    World().UnloadScene(level);
+    Frame();
+    EXPECT_FALSE(OrlimDragInput::currentDrag());
+    Release({14.5f, 2});
+    Drag({10, 2}, {11, 2});
+    EXPECT_THAT(*journal, ElementsAre("D begin", "D end 0,0", "C begin", "C end 1100,200"));
 }
 
 TEST_F(DragInput, ADialCountsTurnsThroughZeroDegrees) {
