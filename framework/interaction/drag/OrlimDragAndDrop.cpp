@@ -90,12 +90,14 @@ void OrlimDragAndDrop::OnDragEndHandle(glm::vec2 fingerPos) {
     if (cloneOnDrag) {
         OrlimTool::DestroyObject(mTransform);
     }
-    // A copy on its way out keeps its colliders off, or it would be picked as its own drop target.
+    // The target is picked while the moved object's colliders are still off, or the object under the finger would
+    // be its own drop target. A copy on its way out keeps them off.
+    const glm::vec2 pickPoint = checkAnchor ? ExchangeToScreenPosition(glm::vec2(checkAnchor->Position())) : fingerPos;
+    const auto dropTarget = GetObjectByScreenPos(pickPoint);
     if (!cloneOnDrag || dragColl) {
         SetColliderEnable(true);
     }
-    const glm::vec2 pickPoint = checkAnchor ? ExchangeToScreenPosition(glm::vec2(checkAnchor->Position())) : fingerPos;
-    DragEnd(mTransform, GetObjectByScreenPos(pickPoint));
+    DragEnd(mTransform, dropTarget);
     onDragEnd.Invoke();
 }
 

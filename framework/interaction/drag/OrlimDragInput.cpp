@@ -24,7 +24,7 @@ DragSlot* FindSlot() {
 
 } // namespace
 
-Engine::Ref<Engine::SceneObject> OrlimDragInput::CurrentDrag() {
+Engine::Ref<Engine::SceneObject> OrlimDragInput::currentDrag() {
     DragSlot* slot = FindSlot();
     return slot ? slot->holder : Engine::Ref<Engine::SceneObject>();
 }
@@ -95,6 +95,8 @@ void OrlimDragInput::OnEndDrag(const Engine::PointerEvent& event) {
 
 void OrlimDragInput::OnAwake() {
     OrlimUIInput::OnAwake();
+    // A copy made during a drag (a dragged clone) holds no pointer of its own, so going away ends nothing.
+    dragFingerId = noPointer;
     if (autoFindCanvas) {
         if (auto graphic = Owner().GetComponent<Engine::Graphic>()) {
             // The outermost canvas above the graphic's own.

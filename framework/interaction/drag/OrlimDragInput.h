@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::RectTransform> canvasRect;
 
     /// The object whose drag holds the run's drag slot; empty when no drag runs.
-    static Engine::Ref<Engine::SceneObject> CurrentDrag();
+    static Engine::Ref<Engine::SceneObject> currentDrag();
 
     bool ControlEnable() const { return controlEnable; }
     /// Calls ControlStateChanged on a change only. A running drag goes on either way.

@@ -10,8 +10,9 @@ namespace OrlimGame {
 
 namespace {
 
+/// The run's one corner buffer, shared by every view.
 struct CornerBuffer {
-    std::array<glm::vec3, 4> corners{};
+    std::array<glm::vec3, 4> mCorners{};
 };
 
 } // namespace
@@ -40,7 +41,7 @@ void OrlimWrapView::SetLocalPosition(const glm::vec3& value) {
 }
 
 const std::array<glm::vec3, 4>& OrlimWrapView::WorldCorners() const {
-    auto& corners = RunState::Of().Single<CornerBuffer>()->corners;
+    auto& corners = RunState::Of().Single<CornerBuffer>()->mCorners;
     const float x0 = clipOffset.x + clipCenter.x - clipSize.x / 2;
     const float y0 = clipOffset.y + clipCenter.y - clipSize.y / 2;
     const float x1 = x0 + clipSize.x;

@@ -10,11 +10,12 @@ namespace {
 using Engine::Ref;
 using Engine::SceneObject;
 
-/// Keeps what it moved and what it was dropped on.
+/// Keeps what it moved and what it was dropped on; `ends` counts the drops of every probe, copies included.
 class PieceProbe : public OrlimDragAndDrop {
 public:
     Ref<SceneObject> moved;
     std::string dropTarget = "?";
+    static inline int ends = 0;
 
     static void Describe(Engine::TypeBuilder<PieceProbe>& type) { type.Base<OrlimDragAndDrop>(); }
 
@@ -22,6 +23,7 @@ protected:
     void DragBegin(const Ref<SceneObject>& object) override { moved = object; }
     void DragEnd(const Ref<SceneObject>&, const Ref<SceneObject>& target) override {
         dropTarget = target ? target->Name() : "none";
+        ++ends;
     }
 };
 
@@ -33,6 +35,7 @@ struct DragAndDrop : WorldPointerTest {
         app.Types().Register<PieceProbe>("Test.PieceProbe");
         Touchable("Slot", {8, 2});
         Touchable("Other", {5, 6});
+        PieceProbe::ends = 0;
     }
     Ref<PieceProbe> Piece(glm::vec2 at = {2, 2}) {
         auto piece = Touchable("Piece", at, pieceLayer)->AddComponent<PieceProbe>();
@@ -62,6 +65,18 @@ TEST_F(DragAndDrop, ThePieceKeepsItsGrabDistanceAndNamesWhatLiesUnderTheFinger) 
     EXPECT_EQ(piece->dropTarget, "none");
 }
 
+TEST_F(DragAndDrop, WithEveryLayerPickedTheDroppedPieceIsNotItsOwnTarget) {
+    // In front of everything, and grabbed near its middle, so that it stays under the finger all the way.
+    auto piece = Piece();
+    piece->Owner().SetLocalPosition({2, 2, -1});
+    piece->dropLayerMask = -1;
+    Drag({2, 2}, {8, 2}, 20);
+    EXPECT_EQ(piece->dropTarget, "Slot");
+    EXPECT_TRUE(piece->Owner().GetComponent<Engine::BoxCollider2D>()->Enabled()) << "and its collider is back on";
+    Drag({8, 2}, {12, 2}, 20);
+    EXPECT_EQ(piece->dropTarget, "none");
+}
+
 TEST_F(DragAndDrop, WithAnAnchorTheDropIsPickedUnderTheAnchor) {
     auto piece = Piece();
     auto anchor = World().CreateObject("Anchor");
@@ -88,6 +103,8 @@ TEST_F(DragAndDrop, ACopyIsDraggedAndDestroyedWhileTheObjectStaysInPlace) {
     Frame();
     EXPECT_FALSE(piece->moved);
     EXPECT_TRUE(piece->Owner().GetComponent<Engine::BoxCollider2D>()->Enabled());
+    EXPECT_EQ(PieceProbe::ends, 1) << "the copy going away drops nothing of its own";
+    EXPECT_FALSE(OrlimDragInput::currentDrag());
 }
 
 } // namespace

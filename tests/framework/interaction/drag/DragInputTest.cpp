@@ -76,7 +76,7 @@ TEST_F(DragInput, OneDragRunsAtATimeAndTheSecondFingerIsIgnoredUntilTheFirstLets
     auto b = Probe("B", {6, 2});
     Press({2, 2});
     Move({2.5f, 2});
-    EXPECT_TRUE(OrlimDragInput::CurrentDrag() == a->OwnerRef());
+    EXPECT_TRUE(OrlimDragInput::currentDrag() == a->OwnerRef());
     Press({6, 2}, 1);
     Move({6.5f, 2});
     Release({6.5f, 2}, 1);
@@ -84,7 +84,7 @@ TEST_F(DragInput, OneDragRunsAtATimeAndTheSecondFingerIsIgnoredUntilTheFirstLets
     EXPECT_EQ(b->moves, 0);
     EXPECT_GT(a->moves, 0) << "the captured pointer's moves still arrive";
     Release({6.5f, 2});
-    EXPECT_FALSE(OrlimDragInput::CurrentDrag());
+    EXPECT_FALSE(OrlimDragInput::currentDrag());
     Drag({6, 2}, {7, 2});
     EXPECT_THAT(*journal, ElementsAre("A begin", "A end 650,200", "B begin", "B end 700,200"));
 }
@@ -98,14 +98,14 @@ TEST_F(DragInput, AMultiDragStartsBesideAnotherAndThenHoldsTheSlotItself) {
     Move({2.5f, 2});
     Press({6, 2}, 1);
     Move({6.5f, 2});
-    EXPECT_TRUE(OrlimDragInput::CurrentDrag() == m->OwnerRef());
+    EXPECT_TRUE(OrlimDragInput::currentDrag() == m->OwnerRef());
     Release({6.5f, 2});
-    EXPECT_TRUE(OrlimDragInput::CurrentDrag() == m->OwnerRef()) << "A's end leaves the slot it no longer holds";
+    EXPECT_TRUE(OrlimDragInput::currentDrag() == m->OwnerRef()) << "A's end leaves the slot it no longer holds";
     Press({10, 2}, 2);
     Move({10.5f, 2});
     Release({10.5f, 2}, 2);
     Release({10.5f, 2}, 1);
-    EXPECT_FALSE(OrlimDragInput::CurrentDrag());
+    EXPECT_FALSE(OrlimDragInput::currentDrag());
     Drag({10, 2}, {11, 2});
     EXPECT_THAT(*journal,
                 ElementsAre("A begin", "M begin", "A end 650,200", "M end 1050,200", "C begin", "C end 1100,200"));
@@ -136,7 +136,7 @@ TEST_F(DragInput, GoingOffOrBreakingInsideADragStillGivesTheSlotBack) {
     Press({2, 2});
     Move({2.5f, 2});
     a->Owner().SetActive(false);
-    EXPECT_FALSE(OrlimDragInput::CurrentDrag());
+    EXPECT_FALSE(OrlimDragInput::currentDrag());
     Release({2.5f, 2});
     EXPECT_THAT(*journal, ElementsAre("A begin", "A end 0,0")) << "the later end of that pointer calls nothing";
 
@@ -146,7 +146,7 @@ TEST_F(DragInput, GoingOffOrBreakingInsideADragStillGivesTheSlotBack) {
     Move({6.5f, 2});
     World().Destroy(b->OwnerRef());
     Frame();
-    EXPECT_FALSE(OrlimDragInput::CurrentDrag());
+    EXPECT_FALSE(OrlimDragInput::currentDrag());
     Release({6.5f, 2});
 
     // A hook that raises ends that hook only; the drag ends and lets go as usual.
@@ -154,8 +154,24 @@ TEST_F(DragInput, GoingOffOrBreakingInsideADragStillGivesTheSlotBack) {
     c->raiseOnBegin = true;
     Drag({10, 2}, {11, 2});
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_FALSE(OrlimDragInput::CurrentDrag());
+    EXPECT_FALSE(OrlimDragInput::currentDrag());
     EXPECT_THAT(*journal, ElementsAre("B begin", "B end 0,0", "C begin", "C end 1100,200"));
+
+    // So does a scene unloaded under a running drag.
+    journal->clear();
+    const auto main = World().ActiveScene();
+    const auto level = World().CreateScene("Level");
+    World().SetActiveScene(level);
+    Probe("D", {14, 2});
+    World().SetActiveScene(main);
+    Press({14, 2});
+    Move({14.5f, 2});
+    World().UnloadScene(level);
+    Frame();
+    EXPECT_FALSE(OrlimDragInput::currentDrag());
+    Release({14.5f, 2});
+    Drag({10, 2}, {11, 2});
+    EXPECT_THAT(*journal, ElementsAre("D begin", "D end 0,0", "C begin", "C end 1100,200"));
 }
 
 TEST_F(DragInput, ADialCountsTurnsThroughZeroDegrees) {

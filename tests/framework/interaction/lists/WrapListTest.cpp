@@ -12,7 +12,7 @@ using Engine::Ref;
 using Engine::SceneObject;
 using testing::ElementsAre;
 
-/// A view with a row of five items of size 1 under its content.
+/// A view with a row of five items of size 1 under its content, placed in the reverse of their child order.
 struct WrapList : WorldPointerTest {
     void SetUp() override {
         WorldPointerTest::SetUp();
@@ -20,11 +20,12 @@ struct WrapList : WorldPointerTest {
         auto holder = World().CreateObject("Content");
         holder->SetParent(view->OwnerRef());
         content = holder->AddComponent<OrlimWrapContent>();
-        content->isHorizontal = true;
+        content->isHorizontal = horizontal;
         for (int i = 0; i < 5; ++i) {
             auto item = World().CreateObject("Item" + std::to_string(i));
             item->SetParent(holder);
-            item->SetLocalPosition({static_cast<float>(4 - i), 0, 0});
+            const float place = static_cast<float>(4 - i);
+            item->SetLocalPosition(horizontal ? glm::vec3(place, 0, 0) : glm::vec3(0, -place, 0));
             items.push_back(item);
         }
         content->onInitializeItem += [this](Ref<SceneObject> item, int wrap, int real) {
@@ -41,6 +42,7 @@ struct WrapList : WorldPointerTest {
         }
         return shown;
     }
+    bool horizontal = true;
     Ref<OrlimWrapView> view;
     Ref<OrlimWrapContent> content;
     std::vector<Ref<SceneObject>> items;
@@ -81,6 +83,31 @@ TEST_F(WrapList, AVerticalDragAreaMovesTheViewAlongYOnly) {
     Drag({4, 4}, {7, 5.5f});
     EXPECT_LT(glm::distance(view->LocalPosition(), glm::vec3(0, 1.125f, 0)), 1e-4f);
     EXPECT_LT(glm::distance(view->ClipOffset(), glm::vec2(0, -1.125f)), 1e-4f);
+}
+
+/// The same five items in a column.
+struct WrapColumn : WrapList {
+    WrapColumn() { horizontal = false; }
+};
+
+TEST_F(WrapColumn, DraggingTheViewUpWrapsTheTopItemsToTheBottomWithIndicesCountingDown) {
+    // The first wrap centres the column on the window: the two lowest went 5 up.
+    EXPECT_EQ(items[1]->LocalPosition().y, 2);
+    EXPECT_EQ(items[0]->LocalPosition().y, 1);
+    EXPECT_THAT(Shown(), ElementsAre("Item0", "Item3", "Item4"));
+
+    auto area = Touchable("Area", {4, 4})->AddComponent<OrlimWrapDragArea>();
+    area->movement = OrlimWrapDragArea::Movement::Vertical;
+    area->wrapView = view;
+    told.clear();
+    Press({4, 4});
+    Move({4, 4.25f});
+    Move({5, 7.25f});
+    Release({5, 7.25f});
+    EXPECT_LT(glm::distance(view->LocalPosition(), glm::vec3(0, 3, 0)), 1e-4f) << "3 up from where the drag began";
+    EXPECT_THAT(told, ElementsAre("Item4 0 -5", "Item1 3 -3", "Item0 4 -4"));
+    EXPECT_EQ(items[4]->LocalPosition().y, -5);
+    EXPECT_THAT(Shown(), ElementsAre("Item0", "Item1", "Item2")) << "the window is -4 to -2, widened by an item";
 }
 
 } // namespace
