@@ -18,7 +18,9 @@
 #include "framework/interaction/drag/DragTypes.h"
 #include "framework/interaction/drawing/DrawLine.h"
 #include "framework/interaction/input/InputTypes.h"
+#include "framework/interaction/layout/LayoutTypes.h"
 #include "framework/interaction/lists/ListTypes.h"
+#include "framework/interaction/navigation/NavigationTypes.h"
 #include "framework/interaction/skeleton/SkeletonControlTypes.h"
 #include "framework/interaction/triggers/TriggerTypes.h"
 
@@ -39,6 +41,8 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterDragTypes(types);
     RegisterDrawingTypes(types);
     RegisterListTypes(types);
+    RegisterLayoutTypes(types);
+    RegisterNavigationTypes(types);
     RegisterBehaviourTaskTypes(types);
     RegisterTriggerTypes(types);
     RegisterSkeletonControlTypes(types);

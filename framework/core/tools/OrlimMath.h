@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Engine {
 class Camera;
@@ -29,6 +30,15 @@ enum class OrlimPivot : int32_t {
     Bottom = 7,
     BottomRight = 8,
 };
+
+constexpr auto DescribeEnum(OrlimPivot) {
+    using P = OrlimPivot;
+    return std::array{std::pair{"TopLeft", P::TopLeft},        std::pair{"Top", P::Top},
+                      std::pair{"TopRight", P::TopRight},      std::pair{"Left", P::Left},
+                      std::pair{"Center", P::Center},          std::pair{"Right", P::Right},
+                      std::pair{"BottomLeft", P::BottomLeft},  std::pair{"Bottom", P::Bottom},
+                      std::pair{"BottomRight", P::BottomRight}};
+}
 
 /// Numeric functions of the interface and motion code. Rounding goes half to even.
 namespace OrlimMath {
