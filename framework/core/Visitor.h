@@ -40,6 +40,8 @@ class OrlimSetting;
 class ViewManager;
 class SaveDataManager;
 class SaveSlotManager;
+class AudioSystem;
+class UserData;
 class WindowManager;
 
 /// The registry through which every part of the framework and the game reaches the shared services. Its members
@@ -122,6 +124,13 @@ public:
     static LocalizationManager& Localization();
     static RichTagManager& RichTag();
     static OrlimGame::FontModule& FontModule();
+
+    /// The player's preferences, made on first use and kept for the run; and the audio service, stored by the
+    /// launcher. Defined beside their classes.
+    static const std::shared_ptr<OrlimGame::UserData>& UserData();
+    static void SetUserData(std::shared_ptr<OrlimGame::UserData> value);
+    static const std::shared_ptr<AudioSystem>& Audio();
+    static void SetAudio(std::shared_ptr<AudioSystem> value);
 };
 
 } // namespace OrlimGame
