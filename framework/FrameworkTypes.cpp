@@ -12,6 +12,7 @@
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
 #include "framework/core/utils/UtilsTypes.h"
+#include "framework/data/audio/AudioSystemTypes.h"
 #include "framework/data/localization/LocalizationTypes.h"
 #include "framework/data/tables/TextResource.h"
 #include "framework/interaction/behaviour/BehaviourTaskTypes.h"
@@ -48,12 +49,14 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterSkeletonControlTypes(types);
     RegisterLevelTypes(types);
     RegisterLocalizationTypes(types);
+    RegisterAudioSystemTypes(types);
 }
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
     Engine::RegisterDataAssetLoader<OrlimSetting>(resources, types);
     RegisterTableLoaders(resources);
     RegisterLocalizationLoaders(resources, types);
+    RegisterAudioSystemLoaders(resources, types);
 }
 
 } // namespace OrlimGame

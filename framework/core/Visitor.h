@@ -24,6 +24,7 @@ class UserModule;
 namespace OrlimGame {
 
 class AdaptionModule;
+class AudioSystem;
 class BaseBackManager;
 class BaseLevelManager;
 class BaseLoaderEngine;
@@ -32,16 +33,17 @@ class CameraFade;
 class DriverManager;
 class EventCenter;
 class FontModule;
+class GameCenter;
 class LocalizationManager;
-class RichTagManager;
 class LogicManager;
 class MainThreadManager;
-class GameCenter;
 class OrlimSetting;
-class ViewManager;
+class RichTagManager;
 class SaveDataManager;
 class SaveSlotManager;
 class SocialManager;
+class UserData;
+class ViewManager;
 class WindowManager;
 
 /// The registry through which every part of the framework and the game reaches the shared services. Its members
@@ -130,6 +132,13 @@ public:
     static const std::shared_ptr<BaseLoginFlow>& LoginFlow();
     static void SetLoginFlow(std::shared_ptr<BaseLoginFlow> value);
     static SocialManager& Social();
+
+    /// The player's preferences, made on first use and kept for the run; and the audio service, stored by the
+    /// launcher. Defined beside their classes.
+    static const std::shared_ptr<OrlimGame::UserData>& UserData();
+    static void SetUserData(std::shared_ptr<OrlimGame::UserData> value);
+    static const std::shared_ptr<AudioSystem>& Audio();
+    static void SetAudio(std::shared_ptr<AudioSystem> value);
 };
 
 } // namespace OrlimGame

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace OrlimGame {
 namespace {
@@ -16,6 +17,17 @@ void EachSubData(const std::vector<std::shared_ptr<ISubSaveData>>& subDatas, Hoo
     auto snapshot = subDatas;
     for (const auto& subData : snapshot) {
         hook(*subData);
+    }
+}
+
+/// A record that fails to read itself is logged and starts empty, so that it neither stops the others nor keeps
+/// the state of the data set loaded before.
+void LoadSubData(ISubSaveData& subData, const std::string& slotName) {
+    try {
+        subData.Internal_LoadDataAfter(slotName);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("a save record could not be read and starts empty: {}", error.what());
+        subData.Internal_DataDeleted();
     }
 }
 
@@ -123,7 +135,7 @@ void BaseSaveData::LoadDataSuccess(const std::string& saveData, const std::strin
     SuccessHandle success = std::move(_successHandle);
     _successHandle = {};
     _failHandle = {};
-    EachSubData(_subSaveDatas, [&](ISubSaveData& subData) { subData.Internal_LoadDataAfter(slotName); });
+    EachSubData(_subSaveDatas, [&](ISubSaveData& subData) { LoadSubData(subData, slotName); });
     OnLoadDataSuccessHandle();
     OnLoadSuccessHandle(slotName);
     if (success) {
@@ -272,7 +284,7 @@ void BaseSaveData::RegisterSubData(const std::shared_ptr<ISubSaveData>& subData)
     subData->Internal_Init(*this);
     _subSaveDatas.push_back(subData);
     if (_hasDataPrepared) {
-        subData->Internal_LoadDataAfter(SaveConstant::AUTO_SAVE_SLOT_NAME);
+        LoadSubData(*subData, SaveConstant::AUTO_SAVE_SLOT_NAME);
     }
 }
 

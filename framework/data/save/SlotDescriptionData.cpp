@@ -6,30 +6,25 @@
 
 namespace OrlimGame {
 
-void SlotDescriptionData::Internal_Init(BaseSaveData& store) {
-    owner = std::static_pointer_cast<BaseSaveData>(store.shared_from_this());
-}
-
-void SlotDescriptionData::OnLoadAfterHandle(const std::string&) {
+void SlotDescriptionData::OnLoadAfterHandle(const std::string& slotName) {
+    SubSaveData::OnLoadAfterHandle(slotName);
     auto store = Owner();
-    std::optional<OrderedDictionary<std::string, std::string>> read;
-    try {
-        read = JsonUtil::FromJson<OrderedDictionary<std::string, std::string>>(
-            store ? store->GetString(SLOT_DESCRIPTION_KEY, "") : "");
-    } catch (const JsonError& error) {
-        // One unreadable record must not stop the store's load; the slots themselves are untouched.
-        Engine::Log::Error("{} could not be read, the slots start undescribed: {}", SLOT_DESCRIPTION_KEY, error.what());
+    _slotDatas =
+        FromJson<OrderedDictionary<std::string, std::string>>(store ? store->GetString(SLOT_DESCRIPTION_KEY, "") : "");
+    if (!_slotDatas) {
+        _slotDatas.emplace();
     }
-    _slotDatas = read ? std::move(read) : std::make_optional<OrderedDictionary<std::string, std::string>>();
     CacheSlotSaveParams();
 }
 
-void SlotDescriptionData::Internal_DataDeleted() {
+void SlotDescriptionData::OnDataDeletedHandle() {
+    SubSaveData::OnDataDeletedHandle();
     _slotDatas.emplace();
     _cacheSlotSaveParams.reset();
 }
 
-void SlotDescriptionData::OnSaveBeforeHandle(const std::string&) {
+void SlotDescriptionData::OnSaveBeforeHandle(const std::string& slotName) {
+    SubSaveData::OnSaveBeforeHandle(slotName);
     if (auto store = Owner(); store && _slotDatas) {
         store->SetString(SLOT_DESCRIPTION_KEY, JsonUtil::ToJson(*_slotDatas));
     }
@@ -112,12 +107,6 @@ std::shared_ptr<SlotParamData> SlotDescriptionData::GetSlotParamData(const std::
     }
     data->info = GetSlotParam(slotName);
     return data;
-}
-
-void SlotDescriptionData::SaveNow() {
-    if (auto store = Owner()) {
-        store->SaveDataNow();
-    }
 }
 
 } // namespace OrlimGame

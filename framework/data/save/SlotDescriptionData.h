@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/tools/OrderedDictionary.h"
-#include "framework/data/save/ISubSaveData.h"
 #include "framework/data/save/SaveSetting.h"
+#include "framework/data/save/SubSaveData.h"
 
 #include <memory>
 #include <optional>
@@ -19,17 +19,9 @@ public:
 
 /// The description of each saved slot: an info text kept under "SlotDescription" in the slot-description store, and
 /// the slot's capture image read back from the Default store's capture folder.
-class SlotDescriptionData : public ISubSaveData {
+class SlotDescriptionData : public SubSaveData<SlotDescriptionData> {
 public:
     static constexpr const char* SLOT_DESCRIPTION_KEY = "SlotDescription";
-
-    void Internal_Init(BaseSaveData& owner) override;
-    void Internal_SaveDataBefore(const std::string& slotName) override { OnSaveBeforeHandle(slotName); }
-    void Internal_SaveDataAfter(const std::string&) override { isDirty = false; }
-    void Internal_LoadDataAfter(const std::string& slotName) override { OnLoadAfterHandle(slotName); }
-    /// The descriptions start empty, and the next save writes them so.
-    void Internal_DataDeleted() override;
-    bool IsDirty() const override { return isDirty; }
 
     void CacheSlotSaveParams();
     void ReloadSlotParam(const std::string& slotName);
@@ -44,20 +36,15 @@ public:
     int ExistSlotCount() const { return _slotDatas ? static_cast<int>(_slotDatas->size()) : 0; }
     const std::optional<OrderedDictionary<std::string, std::string>>& SlotDatas() const { return _slotDatas; }
 
-    /// The owner's save, at once.
-    void SaveNow();
-
 protected:
-    void OnLoadAfterHandle(const std::string& slotName);
-    void OnSaveBeforeHandle(const std::string& slotName);
+    void OnLoadAfterHandle(const std::string& slotName) override;
+    void OnSaveBeforeHandle(const std::string& slotName) override;
+    /// The descriptions start empty, and the next save writes them so.
+    void OnDataDeletedHandle() override;
 
 private:
-    std::shared_ptr<BaseSaveData> Owner() const { return owner.lock(); }
-
     std::optional<OrderedDictionary<std::string, std::string>> _slotDatas;
     std::optional<OrderedDictionary<std::string, std::shared_ptr<SlotSaveParam>>> _cacheSlotSaveParams;
-    std::weak_ptr<BaseSaveData> owner;
-    bool isDirty = false;
 };
 
 } // namespace OrlimGame
