@@ -21,6 +21,7 @@
 #include "framework/interaction/lists/ListTypes.h"
 #include "framework/interaction/skeleton/SkeletonControlTypes.h"
 #include "framework/interaction/triggers/TriggerTypes.h"
+#include "framework/interaction/widgets/WidgetTypes.h"
 
 namespace OrlimGame {
 
@@ -42,6 +43,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterBehaviourTaskTypes(types);
     RegisterTriggerTypes(types);
     RegisterSkeletonControlTypes(types);
+    RegisterWidgetTypes(types);
     RegisterLevelTypes(types);
     RegisterLocalizationTypes(types);
 }
