@@ -20,6 +20,7 @@
 #include "framework/interaction/input/InputTypes.h"
 #include "framework/interaction/lists/ListTypes.h"
 #include "framework/interaction/skeleton/SkeletonControlTypes.h"
+#include "framework/interaction/states/StateTypes.h"
 #include "framework/interaction/triggers/TriggerTypes.h"
 #include "framework/interaction/widgets/WidgetTypes.h"
 
@@ -44,6 +45,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterTriggerTypes(types);
     RegisterSkeletonControlTypes(types);
     RegisterWidgetTypes(types);
+    RegisterStateTypes(types);
     RegisterLevelTypes(types);
     RegisterLocalizationTypes(types);
 }
