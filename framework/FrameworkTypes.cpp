@@ -23,7 +23,9 @@
 #include "framework/interaction/lists/ListTypes.h"
 #include "framework/interaction/navigation/NavigationTypes.h"
 #include "framework/interaction/skeleton/SkeletonControlTypes.h"
+#include "framework/interaction/states/StateTypes.h"
 #include "framework/interaction/triggers/TriggerTypes.h"
+#include "framework/interaction/widgets/WidgetTypes.h"
 
 namespace OrlimGame {
 
@@ -47,6 +49,8 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterBehaviourTaskTypes(types);
     RegisterTriggerTypes(types);
     RegisterSkeletonControlTypes(types);
+    RegisterWidgetTypes(types);
+    RegisterStateTypes(types);
     RegisterLevelTypes(types);
     RegisterLocalizationTypes(types);
     RegisterAudioSystemTypes(types);
