@@ -152,10 +152,12 @@ struct RecordedLogin : DefaultLoginFlow {
     }
 };
 
-TEST_F(LoginStep, ARecordThatRaisesWhileLoadingFailsOnlyItsStoresLoad) {
+TEST_F(LoginStep, ARecordThatRaisesWhileLoadingCostsOnlyItself) {
+    // The record starts empty and is logged; its store and the stores behind it load, and the login succeeds.
     flow = Engine::Make<RecordedLogin>();
     Login();
-    EXPECT_THAT(outcome.calls, ElementsAre("fail record unreadable"));
+    EXPECT_THAT(outcome.calls, ElementsAre("success"));
+    EXPECT_TRUE(Saves().Global()->IsLoaded());
     EXPECT_TRUE(Visitor::SaveSlot()->SlotDescriptionFileData()->IsLoaded());
     EXPECT_FALSE(Saves().Global()->IsBusy());
 }
