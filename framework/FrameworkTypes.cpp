@@ -12,6 +12,7 @@
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/MainThreadManager.h"
 #include "framework/core/utils/UtilsTypes.h"
+#include "framework/data/achievements/SteamManager.h"
 #include "framework/data/audio/AudioSystemTypes.h"
 #include "framework/data/localization/LocalizationTypes.h"
 #include "framework/data/tables/TextResource.h"
@@ -54,6 +55,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterLevelTypes(types);
     RegisterLocalizationTypes(types);
     RegisterAudioSystemTypes(types);
+    types.Register<SteamManager>("SteamManager");
 }
 
 void RegisterFrameworkLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {

@@ -5,10 +5,13 @@
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/data/achievements/SocialManager.h"
 #include "framework/data/login/LoadSaveDataAction.h"
+#include "framework/data/save/BaseAutoSaveData.h"
 #include "framework/data/save/SaveDataForFile.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "framework/data/save/SaveSlotManager.h"
 #include "framework/interaction/actions/SequenceAction.h"
+
+#include <utility>
 
 namespace OrlimGame {
 
@@ -24,9 +27,17 @@ std::string DefaultLoginFlow::ExchangeFileName(const std::string& fileName, cons
 void DefaultLoginFlow::StartLoadSaveData(const std::string& userId) {
     auto self = std::static_pointer_cast<DefaultLoginFlow>(shared_from_this());
     firstFailure.reset();
+    // Disposed unsaved, the stores being replaced would lose up to an interval of the player's changes.
+    for (const auto& made : std::exchange(madeStores, {})) {
+        auto store = std::dynamic_pointer_cast<BaseAutoSaveData>(made.lock());
+        if (store && store->HasDataPrepared() && store->IsDirty() && !store->IsBusy()) {
+            store->SaveDataNow();
+        }
+    }
     auto sequence = Engine::Make<SequenceAction>();
     // Each store loads whatever became of the one before it: a store left unloaded would later be saved over.
     auto append = [&](std::shared_ptr<BaseSaveData> store) {
+        madeStores.push_back(store);
         sequence->AddAction(Engine::Make<AnyOutcomeAction>(
             Engine::Make<LoadSaveDataAction>(std::move(store)),
             Engine::Delegate<void(const std::string&)>::Owning(self, &DefaultLoginFlow::OnStoreLoadFail)));

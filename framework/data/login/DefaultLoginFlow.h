@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace OrlimGame {
 
@@ -41,6 +42,8 @@ private:
 
     /// The first reason a store of the running login gave.
     std::optional<std::string> firstFailure;
+    /// The stores the last login made, whose unsaved changes are written before a new login replaces them.
+    std::vector<std::weak_ptr<BaseSaveData>> madeStores;
 };
 
 /// A console login: the console keeps the player's data, so the step succeeds at once.

@@ -1,10 +1,13 @@
 #include "../save/SaveTestFixture.h"
 #include "engine/AllTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/Visitor.h"
 #include "framework/data/achievements/AchievementCfg.h"
 #include "framework/data/achievements/SocialManager.h"
+#include "framework/data/achievements/SteamHelper.h"
+#include "framework/data/achievements/SteamManager.h"
 #include "framework/data/localization/LocalizationManager.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "framework/data/tables/TextResource.h"
@@ -191,3 +194,14 @@ TEST_F(Achievements, TheTableDecodesItsRowsAndLabelsThemForTheTools) {
 }
 
 } // namespace
+
+TEST_F(Achievements, TheDesktopStorePlaceholdersHoldOneOfEachAndNeverStart) {
+    EXPECT_EQ(&SteamHelper::Instance(), &SteamHelper::Instance());
+    Engine::Ref<SteamManager> manager = SteamManager::Instance();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->Owner().Name(), "SteamManager");
+    EXPECT_EQ(SteamManager::Instance(), manager);
+    SteamManager::Init(480u);
+    EXPECT_EQ(manager->AppId(), 480u);
+    EXPECT_FALSE(SteamManager::Initialized());
+}

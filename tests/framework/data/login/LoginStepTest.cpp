@@ -3,6 +3,7 @@
 #include "framework/data/login/DefaultLoginFlow.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "framework/data/save/SaveSlotManager.h"
+#include "framework/data/save/SubSaveData.h"
 #include "tests/framework/data/login/LoginFixture.h"
 
 #include <stdexcept>
@@ -130,6 +131,64 @@ TEST_F(LoginStep, TheFirstOfSeveralFailuresIsTheReasonAndTheStoresBehindStillLoa
     flow->StartLogin(outcome.Success(), outcome.Fail());
     EXPECT_THAT(outcome.calls, ElementsAre("fail " + mainReason));
     EXPECT_FALSE(Visitor::SaveSlot()->SlotDescriptionFileData()->IsLoaded());
+}
+
+/// The game's record of a door, registered once the login returned.
+struct DoorRecord : SubSaveData<DoorRecord> {
+    std::string seen = "unread";
+    void OnLoadAfterHandle(const std::string&) override { seen = Owner()->GetString("door", "none"); }
+};
+
+TEST_F(LoginStep, RecordsRegisteredAfterTheLoginReadTheFilesAndUnknownKeysSurviveTheSaves) {
+    Write(DataFile("savedata"), R"({"door":"1","later":"x"})");
+    Write(DataFile("settings"), R"({"EAchieve_a":"50","volume":"0.5"})");
+    Write(DataFile("slotDescription"), R"({"SlotDescription":"{}","extra":"y"})");
+    std::string seenInCallback;
+    flow->Init(true);
+    flow->StartLogin([&] { seenInCallback = DoorRecord::Shared()->seen; }, outcome.Fail());
+    EXPECT_EQ(seenInCallback, "unread") << "the success callback runs before the game registers its records";
+    Saves().Default()->RegisterSubData(DoorRecord::Shared());
+    EXPECT_EQ(DoorRecord::Shared()->seen, "1");
+
+    Saves().SetData("door", 2);
+    SocialManager::Instance().ReportAchievementProgress("a", 3u, 4u, false);
+    app.onPause(true);
+    EXPECT_EQ(Read(DataFile("savedata")), R"({"door":"2","later":"x"})");
+    EXPECT_EQ(Read(DataFile("settings")), R"({"EAchieve_a":"75","volume":"0.5"})");
+    EXPECT_EQ(Read(DataFile("slotDescription")), R"({"SlotDescription":"{}","extra":"y"})");
+}
+
+TEST_F(LoginStep, ADamagedSettingsOrDescriptionFileStaysAsItWasWhileTheOthersSave) {
+    for (const std::string damaged : {"settings", "slotDescription"}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove_all(root / "savedatas");
+        Write(DataFile("savedata"), R"({"door":"1"})");
+        Write(DataFile(damaged), "{\"x");
+        flow = Engine::Make<DefaultLoginFlow>();
+        outcome.calls.clear();
+        Login();
+        ASSERT_EQ(outcome.calls.size(), 1u);
+        EXPECT_THAT(outcome.calls[0], StartsWith("fail 存档读取失败:"));
+        EXPECT_TRUE(Saves().Default()->IsLoaded());
+        EXPECT_NE(SocialManager::Instance().ActivePlatform(), nullptr);
+
+        Saves().SetData("door", 3);
+        SocialManager::Instance().UnlockAchievement("a");
+        Advance(6);
+        app.onPause(true);
+        EXPECT_EQ(Read(DataFile("savedata")), R"({"door":"3"})");
+        EXPECT_EQ(Read(DataFile(damaged)), "{\"x");
+    }
+}
+
+TEST_F(LoginStep, ASecondLoginSavesTheChangesOfTheStoresItReplaces) {
+    Login();
+    Saves().SetData("door", 5);
+    SocialManager::Instance().UnlockAchievement("a");
+    flow->StartLogin(outcome.Success(), outcome.Fail());
+    EXPECT_THAT(outcome.calls, ElementsAre("success", "success"));
+    EXPECT_EQ(Saves().GetData("door", 0), 5);
+    EXPECT_TRUE(SocialManager::Instance().IsAchievementUnlocked("a"));
 }
 
 /// A record of the settings store that can't read its state.
