@@ -93,6 +93,14 @@ TEST_F(Tracks, AFadeEndsWithItsSoundAndAPauseEndsWithTheNextPlay) {
     EXPECT_TRUE(next->IsPlaying()) << "a play ends the pause";
     run->Frames(30);
     EXPECT_FLOAT_EQ(next->AudioSource()->Volume(), 0.5f) << "and the fade";
+
+    // Given back in the middle of a fade, the track's fade ends there: its finish never comes.
+    bool finished = false;
+    next->FadeOut(1, [&finished] { finished = true; });
+    run->Frames(2);
+    sound.ReleaseTrack(next);
+    run->Frames(30);
+    EXPECT_FALSE(finished);
 }
 
 TEST_F(Tracks, MusicCrossFadesInTheMixedOutput) {
@@ -150,6 +158,12 @@ TEST_F(Tracks, MusicThatDoesNotLoopPlaysOnceAndTellsItsEnd) {
     int completed = 0;
     track->AddListener(EventName::COMPLETE,
                        EventHandle<std::shared_ptr<SoundTrack>>([&](std::shared_ptr<SoundTrack>) { ++completed; }));
+    // Paused, the music neither ends nor tells an end; resumed, it plays on and tells its end once.
+    track->Pause();
+    run->Frames(10);
+    EXPECT_EQ(completed, 0);
+    music.UnPauseBgm();
+    EXPECT_TRUE(track->IsPlaying());
     run->Frames(10);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(track->IsPlaying());
