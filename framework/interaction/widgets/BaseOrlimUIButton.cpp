@@ -31,11 +31,13 @@ bool BaseOrlimUIButton::isEnabled() const {
     if (!Enabled()) {
         return false;
     }
-    if (auto collider = Owner().GetComponent<Engine::Collider3D>()) {
-        return collider->Enabled();
+    // An enabled 3D collider is enough; a switched-off one leaves the say to the 2D collider.
+    auto solid = Owner().GetComponent<Engine::Collider3D>();
+    if (solid && solid->Enabled()) {
+        return true;
     }
-    auto collider = Owner().GetComponent<Engine::Collider2D>();
-    return collider && collider->Enabled();
+    auto flat = Owner().GetComponent<Engine::Collider2D>();
+    return flat && flat->Enabled();
 }
 
 void BaseOrlimUIButton::SetIsEnabled(bool value) {

@@ -34,7 +34,7 @@ public:
     /// The button whose event list runs at this moment; empty otherwise.
     static Engine::Ref<BaseOrlimUIButton> Current();
 
-    /// Off with the component, else the enabled flag of its 3D collider, else of its 2D one; false with neither.
+    /// Off with the component; else on with an enabled 3D collider, else as its 2D collider is; off with neither.
     bool isEnabled() const;
     void SetIsEnabled(bool value);
 

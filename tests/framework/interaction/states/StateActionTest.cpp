@@ -91,6 +91,30 @@ TEST_F(StateActions, ALazyActionShowsALazyClipAtOnceThenIdlesAndSchedulesTheNext
     EXPECT_FALSE(lazy->IsInvoking("PlayLazyAnim")) << "but schedules nothing";
 }
 
+TEST_F(StateActions, ALazyActionBlendsItsFirstClipOnlyWhenEnteredAfterAnUnlockThatKeepsTheMix) {
+    auto lazy = Action<LazyAnimAction>();
+    lazy->idleAnims = {"wave"};
+    lazy->lazyAnims = {"swing"};
+    SkeletonAnimControl::SetDefaultMix(skeleton, 0.2f);
+    Seconds(step);
+    struct Case {
+        bool unlock, keepMix;
+        float mix;
+    };
+    for (auto [unlock, keepMix, mix] : {Case{false, true, 0}, Case{true, true, 0.2f}, Case{true, false, 0}}) {
+        SkeletonAnimControl::PlayAnimation(skeleton, "raise", true);
+        lazy->keepMixOnEnter = keepMix;
+        machine->ChangeState(0, unlock);
+        auto entry = skeleton->State().Current(0);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->ClipName(), "swing");
+        EXPECT_FLOAT_EQ(entry->MixDuration(), mix) << unlock << keepMix;
+        EXPECT_FLOAT_EQ(SkeletonAnimControl::GetDefaultMix(skeleton), 0.2f);
+        machine->Exit();
+        EXPECT_FALSE(lazy->IsInvoking("PlayLazyAnim"));
+    }
+}
+
 TEST_F(StateActions, ALazyActionWithoutLazyClipsOnlyLoopsAnIdleClip) {
     auto lazy = Action<LazyAnimAction>();
     lazy->idleAnims = {"raise"};

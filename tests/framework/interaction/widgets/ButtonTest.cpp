@@ -1,5 +1,6 @@
 #include "WidgetFixture.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collider3D.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,7 +22,21 @@ std::shared_ptr<Engine::Sprite> Picture() {
     return Engine::Sprite::Whole(Engine::Texture::FromImage(Engine::Image(4, 4)));
 }
 
+/// Notes every state it is asked to show.
+class ShownProbe : public BaseOrlimUIButton {
+public:
+    std::vector<std::pair<State, bool>> shown;
+    static void Describe(Engine::TypeBuilder<ShownProbe>& type) { type.Base<BaseOrlimUIButton>(); }
+
+protected:
+    void OnSetStateHandle(State state, bool immediate) override { shown.emplace_back(state, immediate); }
+};
+
 struct Buttons : WidgetTest {
+    void SetUp() override {
+        WidgetTest::SetUp();
+        app.Types().Register<ShownProbe>("Test.ShownProbe");
+    }
     /// A sprite button at a world point whose event lists note their names, prefixed by `name`.
     Ref<Engine::SceneObject> Child(const std::string& name, const Ref<Engine::SceneObject>& parent) {
         auto child = World().CreateObject(name);
@@ -197,6 +212,44 @@ TEST_F(Buttons, EffectsTweenTheirTargetToTheHoveredAndPressedValuesAndBack) {
     Seconds(0.3f);
     EXPECT_TRUE(near(button->Owner().LocalScale(), glm::vec3(1))) << "a switched-off effect is left out";
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Buttons, TheShownStateIsTheFlagOfHighestPriorityAndOnlyAChangeCallsTheHook) {
+    auto button = Touchable("Probe", {5, 5})->AddComponent<ShownProbe>();
+    EXPECT_TRUE(button->shown.empty()) << "a fresh button in Normal calls no hook";
+    struct Case {
+        std::vector<State> flags;
+        State shown;
+    };
+    for (const auto& [flags, shown] :
+         {Case{{State::Hover}, State::Hover}, Case{{State::Hover, State::Pressed}, State::Pressed},
+          Case{{State::Pressed, State::Disabled, State::Hover}, State::Disabled},
+          Case{{State::Normal}, State::Normal}}) {
+        button->CleanState(false);
+        for (State flag : flags) {
+            button->AddState(flag, false);
+        }
+        EXPECT_EQ(button->mBtnState, shown) << static_cast<int>(shown);
+    }
+    button->shown.clear();
+    button->RemoveState(State::Hover, false);
+    button->AddState(State::Normal, false);
+    button->OnUpdateState(false);
+    EXPECT_TRUE(button->shown.empty()) << "nothing changed, so no hook";
+    button->OnUpdateState(true, true);
+    EXPECT_THAT(button->shown, ElementsAre(std::pair{State::Normal, true})) << "forced";
+}
+
+TEST_F(Buttons, AnEnabledTwoDimensionalColliderCountsWhenTheThreeDimensionalOneIsOff) {
+    auto object = Touchable("Both", {5, 5});
+    auto solid = object->AddComponent<Engine::BoxCollider3D>();
+    auto button = object->AddComponent<ShownProbe>();
+    solid->SetEnabled(false);
+    EXPECT_TRUE(button->isEnabled()) << "the 2D collider is still on";
+    object->GetComponent<Engine::Collider2D>()->SetEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    solid->SetEnabled(true);
+    EXPECT_TRUE(button->isEnabled());
 }
 
 } // namespace

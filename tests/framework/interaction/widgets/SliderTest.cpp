@@ -85,6 +85,8 @@ TEST_F(Sliders, EachDirectionPlacesTheThumbFromItsOwnEnd) {
         EXPECT_NEAR(bar->thumb->LocalPosition().x, at.x, 1e-5f) << static_cast<int>(direction);
         EXPECT_NEAR(bar->thumb->LocalPosition().y, at.y, 1e-5f) << static_cast<int>(direction);
         EXPECT_FLOAT_EQ(bar->thumb->LocalPosition().z, -0.1f);
+        EXPECT_NEAR(bar->LocalToValue(glm::vec2(bar->thumb->LocalPosition())), 0.25f, 1e-5f)
+            << "the thumb's place reads back as its value " << static_cast<int>(direction);
         World().Destroy(bar->OwnerRef());
         Frame();
     }
