@@ -6,9 +6,8 @@
 namespace OrlimGame::AntiAddiction {
 
 void AntiUIAutoFix::UpdateSize() {
-    if (Owner().ActiveInHierarchy()) {
-        isHorizontal = WindowKit::Detail::ScreenIsLandscape();
-    }
+    // The game is always running here, so the screen's shape is always taken, for a hidden panel too.
+    isHorizontal = WindowKit::Detail::ScreenIsLandscape();
     auto rect = Engine::RectTransform::Of(Owner());
     if (!rect) {
         return;

@@ -23,7 +23,7 @@ public:
     AnchorData verticalData;
     bool isHorizontal = true;
 
-    /// While the game runs, takes the screen's shape first.
+    /// Takes the screen's shape, then its anchors.
     void UpdateSize();
 
     static void Describe(Engine::TypeBuilder<AntiUIAutoFix>& type);

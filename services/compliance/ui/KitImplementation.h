@@ -443,8 +443,8 @@ Engine::Ref<DarkModal<Family>> GUIControl<Family>::Backdrop() {
 template <typename Family>
 void GUIControl<Family>::OnScreenShowing(Screen<Family>& screen) {
     auto& open = Current().showWindowList;
-    // Windows placed by hand carry no name, and an empty name means that no window is open.
-    if (!dynamic_cast<WindowType*>(&screen) || screen.screenName.empty()) {
+    // A window placed by hand has no name and is listed under the empty one, which then is the current name.
+    if (!dynamic_cast<WindowType*>(&screen)) {
         return;
     }
     if (std::ranges::find(open, screen.screenName) == open.end()) {
@@ -456,7 +456,7 @@ void GUIControl<Family>::OnScreenShowing(Screen<Family>& screen) {
 template <typename Family>
 void GUIControl<Family>::OnScreenClosing(Screen<Family>& screen) {
     auto& open = Current().showWindowList;
-    if (!dynamic_cast<WindowType*>(&screen) || screen.screenName.empty()) {
+    if (!dynamic_cast<WindowType*>(&screen)) {
         return;
     }
     if (auto found = std::ranges::find(open, screen.screenName); found != open.end()) {

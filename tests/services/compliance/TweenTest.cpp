@@ -6,6 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <utility>
+#include <vector>
+
 using namespace OrlimGame::AntiAddiction;
 using ComplianceTesting::KitRun;
 
@@ -55,6 +61,90 @@ TEST(AntiTweenMathTest, EasesMeetTheirEndsAndKnownPoints) {
     EXPECT_EQ(faded, (Engine::Color{1, 0, 0, 0.5f}));
     Engine::AnimationCurve steep{{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}}};
     EXPECT_FLOAT_EQ(AntiTweenMath::EaseAnimationCurve(steep).Evaluate(5, 9, 0.5f), 1) << "start and end don't enter";
+}
+
+TEST(AntiTweenMathTest, EasesFollowTheirDefinitionsBetweenTheirEnds) {
+    // Penner's equations over a unit change and duration, written out here in double.
+    using M = AntiEaseMethod;
+    const double pi = std::numbers::pi;
+    const double s = 1.70158, p = 0.3, phase = p / (2 * pi) * std::asin(1.0);
+    auto outBounce = [](double t) {
+        if (t < 1 / 2.75) {
+            return 7.5625 * t * t;
+        }
+        if (t < 2 / 2.75) {
+            t -= 1.5 / 2.75;
+            return 7.5625 * t * t + 0.75;
+        }
+        if (t < 2.5 / 2.75) {
+            t -= 2.25 / 2.75;
+            return 7.5625 * t * t + 0.9375;
+        }
+        t -= 2.625 / 2.75;
+        return 7.5625 * t * t + 0.984375;
+    };
+    auto swing = [&](double t) { return std::sin((t - phase) * 2 * pi / p); };
+    const std::vector<std::pair<M, std::function<double(double)>>> definitions{
+        {M::easeInQuad, [](double t) { return t * t; }},
+        {M::easeOutQuad, [](double t) { return -t * (t - 2); }},
+        {M::easeInOutQuad, [](double t) { return t < 0.5 ? 2 * t * t : -0.5 * ((2 * t - 1) * (2 * t - 3) - 1); }},
+        {M::easeInCubic, [](double t) { return t * t * t; }},
+        {M::easeOutCubic, [](double t) { return std::pow(t - 1, 3) + 1; }},
+        {M::easeInOutCubic, [](double t) { return t < 0.5 ? 4 * t * t * t : 0.5 * (std::pow(2 * t - 2, 3) + 2); }},
+        {M::easeInQuart, [](double t) { return std::pow(t, 4); }},
+        {M::easeOutQuart, [](double t) { return 1 - std::pow(t - 1, 4); }},
+        {M::easeInOutQuart, [](double t) { return t < 0.5 ? 8 * std::pow(t, 4) : 1 - 0.5 * std::pow(2 * t - 2, 4); }},
+        {M::easeInQuint, [](double t) { return std::pow(t, 5); }},
+        {M::easeOutQuint, [](double t) { return std::pow(t - 1, 5) + 1; }},
+        {M::easeInOutQuint,
+         [](double t) { return t < 0.5 ? 16 * std::pow(t, 5) : 0.5 * (std::pow(2 * t - 2, 5) + 2); }},
+        {M::easeInSine, [&](double t) { return 1 - std::cos(t * pi / 2); }},
+        {M::easeOutSine, [&](double t) { return std::sin(t * pi / 2); }},
+        {M::easeInOutSine, [&](double t) { return -0.5 * (std::cos(pi * t) - 1); }},
+        {M::easeInExpo, [](double t) { return std::pow(2, 10 * (t - 1)); }},
+        {M::easeOutExpo, [](double t) { return 1 - std::pow(2, -10 * t); }},
+        {M::easeInOutExpo,
+         [](double t) {
+             return t < 0.5 ? 0.5 * std::pow(2, 10 * (2 * t - 1)) : 0.5 * (2 - std::pow(2, -10 * (2 * t - 1)));
+         }},
+        {M::easeInCirc, [](double t) { return 1 - std::sqrt(1 - t * t); }},
+        {M::easeOutCirc, [](double t) { return std::sqrt(1 - (t - 1) * (t - 1)); }},
+        {M::easeInOutCirc,
+         [](double t) {
+             return t < 0.5 ? -0.5 * (std::sqrt(1 - 4 * t * t) - 1) : 0.5 * (std::sqrt(1 - std::pow(2 * t - 2, 2)) + 1);
+         }},
+        {M::linear, [](double t) { return t; }},
+        {M::spring,
+         [&](double t) {
+             return (std::sin(t * pi * (0.2 + 2.5 * t * t * t)) * std::pow(1 - t, 2.2) + t) * (1 + 1.2 * (1 - t));
+         }},
+        {M::easeInBounce, [&](double t) { return 1 - outBounce(1 - t); }},
+        {M::easeOutBounce, outBounce},
+        {M::easeInOutBounce,
+         [&](double t) { return t < 0.5 ? (1 - outBounce(1 - 2 * t)) * 0.5 : outBounce(2 * t - 1) * 0.5 + 0.5; }},
+        {M::easeInBack, [&](double t) { return t * t * ((s + 1) * t - s); }},
+        {M::easeOutBack, [&](double t) { return (t - 1) * (t - 1) * ((s + 1) * (t - 1) + s) + 1; }},
+        {M::easeInOutBack,
+         [&](double t) {
+             const double q = s * 1.525, u = 2 * t;
+             return u < 1 ? 0.5 * u * u * ((q + 1) * u - q) : 0.5 * ((u - 2) * (u - 2) * ((q + 1) * (u - 2) + q) + 2);
+         }},
+        {M::easeInElastic, [&](double t) { return -(std::pow(2, 10 * (t - 1)) * swing(t - 1)); }},
+        {M::easeOutElastic, [&](double t) { return std::pow(2, -10 * t) * swing(t) + 1; }},
+        {M::easeInOutElastic,
+         [&](double t) {
+             const double u = 2 * t - 1;
+             return u < 0 ? -0.5 * std::pow(2, 10 * u) * swing(u) : 0.5 * std::pow(2, -10 * u) * swing(u) + 1;
+         }},
+    };
+    ASSERT_EQ(definitions.size(), 32u);
+    for (const auto& [ease, definition] : definitions) {
+        for (double t : {0.1, 0.3, 0.45, 0.5, 0.62, 0.9}) {
+            // From 2 to 6, so that the start and the change both enter.
+            EXPECT_NEAR(AntiTweenMath::Ease(ease, 2, 6, static_cast<float>(t)), 2 + 4 * definition(t), 4e-4)
+                << static_cast<int>(ease) << " at " << t;
+        }
+    }
 }
 
 struct AntiTweens : testing::Test {
@@ -165,6 +255,38 @@ TEST_F(AntiTweens, ReverseAndReplayStartFromTheirEnds) {
     EXPECT_EQ(object->LocalPosition().x, 0) << "replaying starts from the beginning";
     tween->Toggle();
     EXPECT_TRUE(tween->IsForward()) << "a tween at its start toggles forward";
+}
+
+TEST_F(AntiTweens, ALoopWrapsOnlyForwardAndAOnceTweenEndsWhereItsDirectionLeads) {
+    // A tenth of a second is a quarter of a pass.
+    auto tween = AntiTweenPosition::Begin(*object, 0.4f, {8, 0, 0});
+    tween->SetLoopType(AntiTweener::Style::Loop);
+    Tenths(1);
+    tween->SetTweenFactor(0.9f);
+    EXPECT_NEAR(tween->GetNextFactor(), 0.15f, 1e-4f) << "the next frame's value, wrapped";
+    EXPECT_FLOAT_EQ(tween->tweenFactor(), 0.9f) << "looking ahead changes nothing";
+    Tenths(1);
+    EXPECT_NEAR(tween->tweenFactor(), 0.15f, 1e-4f);
+    EXPECT_NEAR(object->LocalPosition().x, 1.2f, 1e-3f);
+    EXPECT_TRUE(tween->Enabled());
+    tween->PlayReverse();
+    Tenths(2);
+    EXPECT_LT(tween->tweenFactor(), 0) << "a loop playing backwards is not wrapped";
+    EXPECT_EQ(object->LocalPosition().x, 0);
+    EXPECT_TRUE(tween->Enabled());
+
+    tween->SetLoopType(AntiTweener::Style::Once);
+    tween->SetOnFinished(Engine::Delegate<void()>([this] { ++finished; }));
+    tween->SetUpFactor(0.5f);
+    EXPECT_EQ(object->LocalPosition().x, 4);
+    tween->PlayReverse();
+    Tenths(3);
+    EXPECT_EQ(tween->tweenFactor(), 0);
+    EXPECT_EQ(object->LocalPosition().x, 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(tween->Enabled());
+    tween->ResetToBeginning();
+    EXPECT_EQ(object->LocalPosition().x, 8) << "the beginning of a reverse tween is its end";
 }
 
 } // namespace

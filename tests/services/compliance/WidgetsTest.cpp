@@ -59,6 +59,13 @@ TEST(AntiUIAutoFixTest, TakesTheAnchorsOfTheScreensShape) {
         EXPECT_EQ(fix->isHorizontal, wide);
         EXPECT_EQ(rect->AnchorMin(), wide ? glm::vec2(0.1f, 0.2f) : glm::vec2(0, 0.3f));
         EXPECT_EQ(rect->AnchorMax(), wide ? glm::vec2(0.9f, 0.8f) : glm::vec2(1, 0.7f));
+
+        // Its command reads the screen for a hidden panel too.
+        fix->isHorizontal = !wide;
+        panel->SetActive(false);
+        fix->UpdateSize();
+        EXPECT_EQ(fix->isHorizontal, wide);
+        EXPECT_EQ(rect->AnchorMin(), wide ? glm::vec2(0.1f, 0.2f) : glm::vec2(0, 0.3f));
     }
 }
 

@@ -187,4 +187,21 @@ TEST_F(ComplianceWindows, NamesAreRegisteredOnceAndFaultyTemplatesYieldNoWindow)
     EXPECT_THAT(AntiGUIControl::CurrentWindowList(), ElementsAre("Alias"));
 }
 
+TEST_F(ComplianceWindows, AWindowPlacedByHandIsListedUnderTheEmptyName) {
+    Init();
+    AntiGUIControl::OpenWindow("Notice");
+    auto placed = run.app.GetWorld().CreateObject("Placed");
+    placed->SetParent(run.windowLayer, false);
+    auto window = placed->AddComponent<AntiWindow>();
+    window->OpenScreen();
+    EXPECT_THAT(AntiGUIControl::CurrentWindowList(), ElementsAre("Notice", ""));
+    EXPECT_TRUE(AntiGUIControl::CurrentWindowName().empty());
+    EXPECT_EQ(AntiGUIControl::Backdrop()->bindWindow.TryGet(), AntiGUIControl::GetWindow("Notice").TryGet())
+        << "the backdrop serves only windows the controller made";
+    window->CloseScreen();
+    EXPECT_THAT(AntiGUIControl::CurrentWindowList(), ElementsAre("Notice"));
+    EXPECT_EQ(AntiGUIControl::CurrentWindowName(), "Notice");
+    EXPECT_EQ(changes, 3);
+}
+
 } // namespace
