@@ -29,7 +29,8 @@ void OrlimDragAround::OnDragBeginHandle(glm::vec2 fingerPos, glm::vec2) {
 
 void OrlimDragAround::OnDragMoveHandle(glm::vec2 fingerPos, glm::vec2) {
     const float angle = GetAngle(fingerPos, cacheAngle);
-    if (oldAngle > 0) {
+    // A negative old angle means none yet; 0 is a real angle, the finger level with the anchor on its right.
+    if (oldAngle >= 0) {
         if (angle >= 300 && oldAngle <= 90) {
             ++aroundCount;
         } else if (angle <= 90 && oldAngle >= 300) {
