@@ -29,6 +29,7 @@ void OrlimDragAround::OnDragBeginHandle(glm::vec2 fingerPos, glm::vec2) {
 
 void OrlimDragAround::OnDragMoveHandle(glm::vec2 fingerPos, glm::vec2) {
     const float angle = GetAngle(fingerPos, cacheAngle);
+    // An old angle of exactly 0 counts nothing, as the clocks expect.
     if (oldAngle > 0) {
         if (angle >= 300 && oldAngle <= 90) {
             ++aroundCount;

@@ -221,6 +221,16 @@ TEST_F(DragInput, ADialCountsTurnsThroughZeroDegrees) {
     EXPECT_NEAR(dial->moves[0].first, 30, 1e-2f) << "the drag begins where the dial stands";
     EXPECT_NEAR(dial->moves[1].first, 50, 1e-2f);
     Release(near(140));
+
+    // A finger level with the anchor stands at exactly 0 degrees, and the step on below it counts no turn: the
+    // clocks are written for that.
+    dial->fixAngle = false;
+    Press({5.5f, 5.5f});
+    Move({8, 6});
+    Move({8, 5});
+    Move({8, 4});
+    Release({8, 4});
+    EXPECT_EQ(dial->ended.second, 0);
 }
 
 TEST_F(DragInput, AnAreaClampsEachAxisIntoItsRectangle) {
