@@ -89,6 +89,14 @@ TEST_F(Grid, SnapsToCellsHalvesToEvenAndAddsTheOffset) {
     ExpectPlaces(grid->Owner(), {{2, -2}, {4, 0}});
     EXPECT_EQ(grid->Owner().Child(0)->LocalPosition().z, 3) << "z is kept";
 
+    // Snapping still counts cells for the pivot: two in one line give W = 0 (lines) and H = 1 (cells).
+    grid->pivot = OrlimPivot::Center;
+    grid->Reposition();
+    ExpectPlaces(grid->Owner(), {{2, -1.5f}, {4, 0.5f}});
+    grid->Reposition(); // snapped back, then shifted the same again
+    ExpectPlaces(grid->Owner(), {{2, -1.5f}, {4, 0.5f}});
+    grid->pivot = OrlimPivot::TopLeft;
+
     grid->arrangement = OrlimGrid::Arrangement::Horizontal;
     grid->offset = {0.25f, 0.5f};
     grid->cellWidth = 2;
