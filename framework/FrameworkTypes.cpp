@@ -16,6 +16,7 @@
 #include "framework/data/audio/AudioSystemTypes.h"
 #include "framework/data/localization/LocalizationTypes.h"
 #include "framework/data/tables/TextResource.h"
+#include "framework/interaction/attributes/AchievementIdAttribute.h"
 #include "framework/interaction/behaviour/BehaviourTaskTypes.h"
 #include "framework/interaction/drag/DragTypes.h"
 #include "framework/interaction/drawing/DrawLine.h"
@@ -47,6 +48,7 @@ void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     RegisterListTypes(types);
     RegisterLayoutTypes(types);
     RegisterNavigationTypes(types);
+    types.Register<AchievementIdExample>("AchievementIdExample");
     RegisterBehaviourTaskTypes(types);
     RegisterTriggerTypes(types);
     RegisterSkeletonControlTypes(types);

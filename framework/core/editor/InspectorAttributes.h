@@ -1,17 +1,13 @@
 #pragma once
 
 #include "engine/core/Type.h"
+#include "framework/data/tables/PopUpDataCollection.h"
 
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
-
-namespace Engine {
-template <typename T>
-class TypeBuilder;
-}
 
 namespace OrlimGame {
 
@@ -74,13 +70,5 @@ struct ReadOnlyAttribute : Engine::FieldAttribute {};
 struct SceneNameAttribute : Engine::FieldAttribute {};
 /// A text field that holds a sorting layer name.
 struct SortingLayerAttribute : Engine::FieldAttribute {};
-
-/// One choice of a pop-up list: the value the field stores, and the text shown for it.
-struct PopUpDataCollection {
-    std::string stringValue;
-    std::string guiLabel;
-
-    static void Describe(Engine::TypeBuilder<PopUpDataCollection>& type);
-};
 
 } // namespace OrlimGame

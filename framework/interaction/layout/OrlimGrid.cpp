@@ -245,6 +245,7 @@ void OrlimGrid::Describe(Engine::TypeBuilder<OrlimGrid>& type) {
         .Field("cellHeight", &OrlimGrid::cellHeight)
         .Field("animateSmoothly", &OrlimGrid::animateSmoothly)
         .Field("hideInactive", &OrlimGrid::hideInactive)
+        .Method("repositionNow", &OrlimGrid::SetRepositionNow)
         .Method("Reposition", static_cast<void (OrlimGrid::*)()>(&OrlimGrid::Reposition));
 }
 

@@ -45,7 +45,7 @@ public:
     OnReposition onReposition;
     CustomSort onCustomSort;
 
-    /// Writing true asks for a layout on the next frame; false does nothing.
+    /// The write-only `repositionNow`: writing true asks for a layout on the next frame; false does nothing.
     void SetRepositionNow(bool value);
 
     /// The children in child order, without the inactive ones under `hideInactive`, then sorted.

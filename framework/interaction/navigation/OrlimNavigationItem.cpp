@@ -17,7 +17,7 @@ using Constraint = OrlimNavigationItem::Constraint;
 /// The run's items: those switched on, and the scratch list of one group.
 struct NavigationLists {
     Item::Items items;
-    Item::Items temp;
+    Item::Items tempList;
 };
 
 NavigationLists& Lists() {
@@ -150,16 +150,20 @@ Item::Items& Item::list() {
     return Lists().items;
 }
 
+Item::Items& Item::tempList() {
+    return Lists().tempList;
+}
+
 Item::Items& Item::GetList(int32_t group) {
     NavigationLists& lists = Lists();
-    lists.temp.Clear();
+    lists.tempList.Clear();
     for (int i = 0; i < lists.items.size; ++i) {
         const Ref<Item>& item = lists.items[i];
         if (item && item->group == group) {
-            lists.temp.Add(item);
+            lists.tempList.Add(item);
         }
     }
-    return lists.temp;
+    return lists.tempList;
 }
 
 void Item::OnEnable() {

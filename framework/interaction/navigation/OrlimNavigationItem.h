@@ -58,6 +58,8 @@ public:
     static glm::vec3 GetCenter(const Engine::SceneObject& go);
     /// Every switched-on item, in the order they were switched on.
     static Items& list();
+    /// The scratch list of one group's items that every search refills and empties when done.
+    static Items& tempList();
     /// The shared scratch list, refilled with the items of `group` in `list` order. Searches refill it, so they
     /// must not nest.
     static Items& GetList(int32_t group);

@@ -13,6 +13,7 @@
 #include "framework/core/editor/OrlimEditorBridge.h"
 #include "framework/core/settings/OrlimSetting.h"
 #include "framework/core/tools/JsonUtil.h"
+#include "framework/data/tables/ConfigUtil.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +122,11 @@ TEST(InspectorAttributes, TheDescriptionsCarryTheMarksOfTheirFields) {
     EXPECT_EQ(byMember.dataField, "OptionList");
     EXPECT_TRUE(byMember.StringDatas().empty()) << "the texts come from the member alone";
     EXPECT_EQ(PopupStringAttribute().dataField, "");
+    // A member named by the list may give the tables' own choice records: one type serves both.
+    const auto& choice = app.Types().Register<PopUpDataCollection>("PopUpDataCollection");
+    ASSERT_EQ(choice.fields.size(), 2u);
+    EXPECT_EQ(choice.fields[0].name, "stringValue");
+    EXPECT_EQ(choice.fields[1].name, "guiLabel");
 
     EnumStringAttribute plain(typeid(Door), false);
     EXPECT_FALSE(plain.excludeList.has_value()) << "no list without an excluded name";

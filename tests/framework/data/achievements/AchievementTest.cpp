@@ -11,6 +11,8 @@
 #include "framework/data/localization/LocalizationManager.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "framework/data/tables/TextResource.h"
+#include "framework/interaction/attributes/AchievementIdAttribute.h"
+#include "framework/interaction/attributes/InteractionAttributes.h"
 
 #include <fmt/core.h>
 
@@ -191,6 +193,24 @@ TEST_F(Achievements, TheTableDecodesItsRowsAndLabelsThemForTheTools) {
     EXPECT_THAT(AchievementCfg::SelectionIds(),
                 ElementsAre(PopUpDataCollection{"a", "aFirst light"}, PopUpDataCollection{"b", "bHidden room"},
                             PopUpDataCollection{"c", "c"}));
+}
+
+TEST_F(Achievements, AnAchievementIdFieldOffersNoneThenEachAchievementByDisplayNameStoringItsId) {
+    AchievementCfg::Instance().InitEditorItems();
+    const AchievementIdAttribute marker;
+    EXPECT_EQ(marker.CsvConfig().get(), static_cast<IConfig*>(&AchievementCfg::Instance()));
+    EXPECT_THAT(AchievementIdAttribute(marker).SetValueDropdown(),
+                ElementsAre(DropdownItem{"None", ""}, DropdownItem{"a(ach_a)", "a"}, DropdownItem{"b(ach_b)", "b"},
+                            DropdownItem{"c(ach_c)", "c"}));
+
+    auto example = app.Types().Find("AchievementIdExample");
+    ASSERT_TRUE(example);
+    void* owner = nullptr;
+    const auto* field = example->FindField("achievementId", owner);
+    ASSERT_TRUE(field);
+    const auto* link = field->Attribute<OpenVOConfig>();
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->cfgType, std::type_index(typeid(AchievementCfg)));
 }
 
 } // namespace

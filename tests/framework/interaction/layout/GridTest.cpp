@@ -89,6 +89,14 @@ TEST_F(Grid, SnapsToCellsHalvesToEvenAndAddsTheOffset) {
     ExpectPlaces(grid->Owner(), {{2, -2}, {4, 0}});
     EXPECT_EQ(grid->Owner().Child(0)->LocalPosition().z, 3) << "z is kept";
 
+    // Snapping still counts cells for the pivot: two in one line give W = 0 (lines) and H = 1 (cells).
+    grid->pivot = OrlimPivot::Center;
+    grid->Reposition();
+    ExpectPlaces(grid->Owner(), {{2, -1.5f}, {4, 0.5f}});
+    grid->Reposition(); // snapped back, then shifted the same again
+    ExpectPlaces(grid->Owner(), {{2, -1.5f}, {4, 0.5f}});
+    grid->pivot = OrlimPivot::TopLeft;
+
     grid->arrangement = OrlimGrid::Arrangement::Horizontal;
     grid->offset = {0.25f, 0.5f};
     grid->cellWidth = 2;
@@ -120,7 +128,11 @@ TEST_F(Grid, TheFirstLayoutPlacesAndLaterOnesSpring) {
     grid->cellWidth = 3;
     grid->SetRepositionNow(false);
     EXPECT_FALSE(grid->Enabled());
-    grid->SetRepositionNow(true);
+    // Written by name, as a scene's event list writes it.
+    void* owner = grid->Type()->Adjust(*grid.Get());
+    Engine::ReadContext context;
+    const Engine::Node yes = Engine::Node::Text("true");
+    grid->Type()->FindMethod("repositionNow", owner)->call(owner, &yes, context);
     EXPECT_TRUE(grid->RepositionPending());
     Frame();
     EXPECT_FALSE(grid->RepositionPending());
@@ -136,6 +148,16 @@ TEST_F(Grid, TheFirstLayoutPlacesAndLaterOnesSpring) {
     EXPECT_FALSE(spring->Enabled()) << "placed at once, the spring is stopped";
     ExpectPlaces(grid->Owner(), {{0, 0}, {3, 0}});
     EXPECT_TRUE(grid->animateSmoothly) << "the flag is replaced for that call only";
+
+    // The pivot shift moves the springs' targets, so the children settle where a direct layout puts them.
+    grid->pivot = OrlimPivot::Center;
+    grid->cellWidth = 1;
+    grid->Reposition();
+    EXPECT_TRUE(spring->Enabled());
+    for (int i = 0; i < 240; ++i) {
+        Frame();
+    }
+    ExpectPlaces(grid->Owner(), {{-0.5f, 0}, {0.5f, 0}});
 }
 
 TEST_F(Grid, ListsSortsAddsAndRemovesChildren) {

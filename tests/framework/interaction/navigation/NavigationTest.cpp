@@ -121,6 +121,9 @@ TEST_F(Navigation, TheOldItemHearsWithNothingHoveredAndTheNewOneWithItself) {
     journal.clear();
     control().CleanHover();
     EXPECT_THAT(journal, ElementsAre("B changed off", "control none"));
+    journal.clear();
+    control().CleanHover();
+    EXPECT_THAT(journal, ElementsAre("control none")) << "with nothing hovered only the control hears";
 
     b->HoverThis();
     journal.clear();
