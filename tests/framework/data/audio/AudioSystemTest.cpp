@@ -116,6 +116,35 @@ TEST_F(AudioService, ASavedVolumeHoldsAfterARestart) {
     EXPECT_FLOAT_EQ(audio.Sound().Play("high")->AudioSource()->Volume(), 0.5f * 0.5f);
 }
 
+TEST_F(AudioService, ASavedVolumeHoldsAfterARestartWithTheGlobalStoreApart) {
+    // As the login step sets them up: the player's preferences in a Global store of their own, beside the Default one.
+    auto stores = [this] {
+        auto global = SaveDataForFile::Create("", folder.string(), "preferences", nullptr);
+        Visitor::SaveData()->SetGlobal(global);
+        return global;
+    };
+    {
+        auto& first = Start();
+        auto global = stores();
+        first.Load();
+        bool loaded = false;
+        global->LoadData([&](const std::string&) { loaded = true; }, {});
+        ASSERT_TRUE(loaded);
+        first.StartAudio();
+        Visitor::UserData()->SetMusicVolume(0.3f);
+        global->SaveDataNow();
+        first.store->SaveDataNow();
+        run.reset();
+    }
+    auto& second = Start();
+    auto global = stores();
+    AudioSystem& audio = second.StartAudio();
+    EXPECT_EQ(audio.Music().VolumeFactor(), 1.0f) << "nothing is loaded yet";
+    second.Load();
+    global->LoadData([](const std::string&) {}, {});
+    EXPECT_EQ(audio.Music().VolumeFactor(), 0.3f);
+}
+
 /// Components on objects with their own sources.
 struct AudioComponents : AudioFixture {
     Engine::Ref<Engine::AudioSource> Speaker(const std::string& name = "Speaker") {
