@@ -103,6 +103,17 @@ TEST_F(Parlour, DragAndDropTheDialTheWrapListTheGridAndDelayedTriggersByDriver) 
     // The grid made its six hooks, and the dial reported its stand and turn (the script waited for both).
     EXPECT_THAT(*said, Contains("the wall has 6 hooks, 3 by 2 cells"));
     EXPECT_THAT(*said, Contains("The hand stands at 270 degrees after 1 turn"));
+    // The six hooks stand on the wall in their 3 by 2 cells, each darker than the wall beside it (shot pixels).
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            const int x = 65 + 97 * column, y = 150 + 110 * row;
+            EXPECT_LT(Brightness(wall.At(x, y)), Brightness(wall.At(x + 48, y)) - 8) << "hook " << column << "_" << row;
+        }
+    }
+    // The hand pointed up before the drag and points down after it.
+    EXPECT_GT(Difference(wall.At(830, 195), clock.At(830, 195)), 60);
+    EXPECT_GT(Difference(wall.At(830, 300), clock.At(830, 300)), 60);
+    EXPECT_LT(Brightness(clock.At(830, 300)), Brightness(wall.At(830, 300)));
     // Dropped on the window the picture went back to the rug; dropped on hook 1_0 it hangs there.
     EXPECT_GT(Difference(At(wall, -14.3f, 6.4f), At(hung, -14.3f, 6.4f)), 60) << "the picture is on the hook";
     EXPECT_GT(Difference(At(wall, -8.2f, -6.4f), At(hung, -8.2f, -6.4f)), 60) << "and no longer on the rug";
