@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/account/ALKit.h"
+#include "services/compliance/ui/KitShowable.h"
 
 namespace Engine {
 class Label;
@@ -10,55 +11,24 @@ namespace FennicGameService::UserLogin {
 
 /// A passing message of the account login, opened by name like a window but outside the window stack: no
 /// backdrop, no back hook.
-class ALMessageBox : public ALBaseObject {
+class ALMessageBox : public OrlimGame::WindowKit::Showable<ALMessageBox, ALBaseObject> {
 public:
     using MessageBoxHandle = Engine::Delegate<void(ALMessageBox&)>;
-    using MessageBoxEvent = Engine::Chain<ALMessageBox&>;
+    using MessageBoxEvent = Event;
 
-    /// Shown and hidden; the box's own object when left empty.
-    Engine::Ref<Engine::SceneObject> target;
     std::string boxName;
     std::string boxInfo;
     Engine::Ref<Engine::Label> messageInfo;
 
-    // The events of every box, for this run.
-    static MessageBoxEvent& On_ShowingHandle();
-    static MessageBoxEvent& On_ShowedHandle();
-    static MessageBoxEvent& On_ClosingHandle();
-    static MessageBoxEvent& On_ClosedHandle();
-
-    void ShowMessageBox(const ScreenArgs& args);
+    void ShowMessageBox(const ScreenArgs& args) { Show(args); }
     void SetMessageBoxShow(const ScreenArgs& args) { ShowMessageBox(args); }
     void OpenMessageBox() { ShowMessageBox({}); }
-    void CloseMessageBox();
+    void CloseMessageBox() { Close(); }
     void SetMessageBoxClose() { CloseMessageBox(); }
-    /// Ends as a close ends, whether or not the box is open, without the closing hook and event.
-    void SetClose();
     void SetTopDepth();
     void SetBottomDepth();
 
-    bool IsOpened() const { return isOpened; }
-    bool IsShowed() const { return isShowed; }
-    bool IsClosed() const { return isClosed; }
-    virtual Engine::Ref<Engine::SceneObject> TweenTarget() { return Target(); }
-
     static void Describe(Engine::TypeBuilder<ALMessageBox>& type);
-
-protected:
-    virtual void OnShowIng(const ScreenArgs& /*args*/) {}
-    virtual void OnShowed() {}
-    virtual void OnClosing() {}
-    virtual void OnClosed() {}
-
-    Engine::Ref<Engine::SceneObject> Target();
-
-    bool isOpened = false;
-    bool isShowed = false;
-    bool isClosed = true;
-
-private:
-    void CloseEnd();
-    void Raise(MessageBoxEvent& event);
 };
 
 } // namespace FennicGameService::UserLogin

@@ -20,12 +20,6 @@ namespace OrlimGame::WindowKit {
 
 namespace Detail {
 
-/// The four events of one kit's screens in this run.
-template <typename Family>
-struct ScreenEvents {
-    typename Screen<Family>::ScreenEvent showing, showed, closing, closed;
-};
-
 inline void Destroy(const Engine::Ref<Engine::SceneObject>& object) {
     if (object) {
         Engine::Application::Current()->GetWorld().Destroy(object);
@@ -35,95 +29,6 @@ inline void Destroy(const Engine::Ref<Engine::SceneObject>& object) {
 } // namespace Detail
 
 // Screen.
-
-template <typename Family>
-typename Screen<Family>::ScreenEvent& Screen<Family>::On_ShowingHandle() {
-    return RunState<Detail::ScreenEvents<Family>>().showing;
-}
-
-template <typename Family>
-typename Screen<Family>::ScreenEvent& Screen<Family>::On_ShowedHandle() {
-    return RunState<Detail::ScreenEvents<Family>>().showed;
-}
-
-template <typename Family>
-typename Screen<Family>::ScreenEvent& Screen<Family>::On_ClosingHandle() {
-    return RunState<Detail::ScreenEvents<Family>>().closing;
-}
-
-template <typename Family>
-typename Screen<Family>::ScreenEvent& Screen<Family>::On_ClosedHandle() {
-    return RunState<Detail::ScreenEvents<Family>>().closed;
-}
-
-template <typename Family>
-Engine::Ref<Engine::SceneObject> Screen<Family>::Target() {
-    if (!target) {
-        target = this->OwnerRef();
-    }
-    return target;
-}
-
-template <typename Family>
-void Screen<Family>::Raise(ScreenEvent& event) {
-    // A listener that raises is logged; the others still hear, and the screen still reaches its state.
-    event.CallEach([this](const std::exception& error) { Engine::Log::Error("{}: {}", this->Label(), error.what()); },
-                   *this);
-}
-
-template <typename Family>
-void Screen<Family>::ShowScreen(const ScreenArgs& args) {
-    if (isOpened) {
-        return;
-    }
-    isOpened = true;
-    isShowed = false;
-    isClosed = false;
-    if (auto shown = Target()) {
-        shown->SetActive(true);
-    }
-    OnShowIng(args);
-    Raise(On_ShowingHandle());
-    isShowed = true;
-    OnShowed();
-    Raise(On_ShowedHandle());
-}
-
-template <typename Family>
-void Screen<Family>::CloseScreen() {
-    if (!isOpened) {
-        return;
-    }
-    OnClosing();
-    Raise(On_ClosingHandle());
-    isOpened = false;
-    isShowed = false;
-    CloseEnd();
-}
-
-template <typename Family>
-void Screen<Family>::SetClose() {
-    isOpened = false;
-    isShowed = false;
-    CloseEnd();
-}
-
-template <typename Family>
-void Screen<Family>::CloseEnd() {
-    isClosed = true;
-    if (auto hidden = Target()) {
-        hidden->SetActive(false);
-    }
-    OnClosed();
-    Raise(On_ClosedHandle());
-}
-
-template <typename Family>
-void Screen<Family>::BackScreen() {
-    if (isOpened) {
-        OnBackScreenHandle();
-    }
-}
 
 template <typename Family>
 void Screen<Family>::Describe(Engine::TypeBuilder<Screen>& type) {

@@ -3,6 +3,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "services/compliance/ui/KitObject.h"
+#include "services/compliance/ui/KitShowable.h"
 
 #include <any>
 #include <string>
@@ -14,64 +15,36 @@ class SceneObject;
 
 namespace OrlimGame::WindowKit {
 
-/// What an opener hands to the screen it opens: any values, read by the screen that knows them.
-using ScreenArgs = std::vector<std::any>;
-
-/// A part of a kit's interface that opens and closes: it shows and hides its target, runs its hooks and raises the
-/// kit-wide events, in that order. Opening an open screen and closing a closed one do nothing.
+/// A part of a kit's interface that opens and closes by name through the kit's controller.
 template <typename Family>
-class Screen : public KitObject<Family> {
+class Screen : public Showable<Screen<Family>, KitObject<Family>> {
+    using Shown = Showable<Screen<Family>, KitObject<Family>>;
+
 public:
     using ScreenHandle = Engine::Delegate<void(Screen&)>;
-    using ScreenEvent = Engine::Chain<Screen&>;
+    using ScreenEvent = typename Shown::Event;
 
-    /// Shown and hidden; the screen's own object when left empty.
-    Engine::Ref<Engine::SceneObject> target;
     /// Destroyed after it closes, rather than kept for the next opening.
     bool donotCache = false;
     /// The name the controller opens it by.
     std::string screenName;
 
-    // The events of every screen of the kit, for this run.
-    static ScreenEvent& On_ShowingHandle();
-    static ScreenEvent& On_ShowedHandle();
-    static ScreenEvent& On_ClosingHandle();
-    static ScreenEvent& On_ClosedHandle();
-
-    void ShowScreen(const ScreenArgs& args);
+    void ShowScreen(const ScreenArgs& args) { this->Show(args); }
     void SetScreenShow(const ScreenArgs& args) { ShowScreen(args); }
     void OpenScreen() { ShowScreen({}); }
-    void CloseScreen();
+    void CloseScreen() { this->Close(); }
     void SetScreenClose() { CloseScreen(); }
-    /// Ends as a close ends, whether or not the screen is open, without the closing hook and event.
-    void SetClose();
     /// For a back key: the back hook of an open screen.
-    void BackScreen();
-
-    bool IsOpened() const { return isOpened; }
-    bool IsShowed() const { return isShowed; }
-    bool IsClosed() const { return isClosed; }
-    /// The object to animate.
-    virtual Engine::Ref<Engine::SceneObject> TweenTarget() { return Target(); }
+    void BackScreen() {
+        if (this->isOpened) {
+            OnBackScreenHandle();
+        }
+    }
 
     static void Describe(Engine::TypeBuilder<Screen>& type);
 
 protected:
-    virtual void OnShowIng(const ScreenArgs& /*args*/) {}
-    virtual void OnShowed() {}
-    virtual void OnClosing() {}
-    virtual void OnClosed() {}
     virtual void OnBackScreenHandle() {}
-
-    Engine::Ref<Engine::SceneObject> Target();
-
-    bool isOpened = false;
-    bool isShowed = false;
-    bool isClosed = true;
-
-private:
-    void CloseEnd();
-    void Raise(ScreenEvent& event);
 };
 
 /// A pop-up of a kit: a screen with a panel, stacked among the open windows, over the kit's dark backdrop when
