@@ -1,5 +1,6 @@
 #include "framework/interaction/skeleton/BaseSkCtl.h"
 
+#include "engine/core/Application.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 
@@ -320,6 +321,35 @@ void BaseSkCtl::HandleEvent(std::shared_ptr<Engine::TrackEntry> /*entry*/, const
     data.audioVolume = event.volume;
     data.audioBalanace = event.balance;
     On_SkeletonEventHandle(data);
+}
+
+void BaseSkCtl::OnUpdateImmediately() {
+    Engine::Application* app = Engine::Application::Current();
+    if (Engine::SkeletonPlayer* player = Player(); player && app) {
+        player->Advance(app->GetTime().DeltaTime());
+    }
+}
+
+float BaseSkCtl::TimeScale() const {
+    Engine::SkeletonPlayer* player = Player();
+    return player ? player->TimeScale() : 0;
+}
+
+void BaseSkCtl::SetTimeScale(float value) {
+    if (Engine::SkeletonPlayer* player = Player()) {
+        player->SetTimeScale(value);
+    }
+}
+
+std::string BaseSkCtl::InitialSkinName() const {
+    Engine::SkeletonPlayer* player = Player();
+    return player ? player->SkinName() : std::string();
+}
+
+void BaseSkCtl::SetInitialSkinName(const std::string& value) {
+    if (Engine::SkeletonPlayer* player = Player()) {
+        player->SetSkin(value);
+    }
 }
 
 } // namespace OrlimGame

@@ -57,11 +57,13 @@ public:
     virtual void OnPlayAnimation(const std::string& animName, bool isLoop, Action complete) = 0;
     /// Re-initialises the component, with other skeleton data when `asset` is given.
     virtual void OnResetHandle(std::shared_ptr<Engine::SkeletonData> asset) = 0;
-    virtual void OnUpdateImmediately() = 0;
-    virtual float TimeScale() const = 0;
-    virtual void SetTimeScale(float value) = 0;
-    virtual std::string InitialSkinName() const = 0;
-    virtual void SetInitialSkinName(const std::string& value) = 0;
+    /// Advances the component by this frame's time at once, so its pose follows when it is next drawn.
+    virtual void OnUpdateImmediately();
+    // The component's own time scale and skin; 0 and the empty name while it is gone.
+    virtual float TimeScale() const;
+    virtual void SetTimeScale(float value);
+    virtual std::string InitialSkinName() const;
+    virtual void SetInitialSkinName(const std::string& value);
     virtual void OnAddRebuildEvent() {}
     virtual void OnRemoveRebuildEvent() {}
 

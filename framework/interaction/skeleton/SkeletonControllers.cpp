@@ -11,11 +11,6 @@ namespace {
 
 using RebuildHandler = Engine::Delegate<void()>;
 
-float FrameDelta() {
-    Engine::Application* app = Engine::Application::Current();
-    return app ? app->GetTime().DeltaTime() : 0;
-}
-
 /// Re-initialises a component as at first, with other data when given; its bones go back to rest.
 void Reinitialise(Engine::SkeletonPlayer& player, std::shared_ptr<Engine::SkeletonData> asset) {
     if (asset && asset != player.Data()) {
@@ -64,35 +59,6 @@ void SKAnimCtl::OnPlayAnimation(const std::string& animName, bool isLoop, Action
 void SKAnimCtl::OnResetHandle(std::shared_ptr<Engine::SkeletonData> asset) {
     if (Engine::Skeleton* skeleton = skAnim.TryGet()) {
         Reinitialise(*skeleton, std::move(asset));
-    }
-}
-
-void SKAnimCtl::OnUpdateImmediately() {
-    if (Engine::Skeleton* skeleton = skAnim.TryGet()) {
-        // Its triangles follow the pose when it is next drawn.
-        skeleton->Advance(FrameDelta());
-    }
-}
-
-float SKAnimCtl::TimeScale() const {
-    Engine::Skeleton* skeleton = skAnim.TryGet();
-    return skeleton ? skeleton->TimeScale() : 0;
-}
-
-void SKAnimCtl::SetTimeScale(float value) {
-    if (Engine::Skeleton* skeleton = skAnim.TryGet()) {
-        skeleton->SetTimeScale(value);
-    }
-}
-
-std::string SKAnimCtl::InitialSkinName() const {
-    Engine::Skeleton* skeleton = skAnim.TryGet();
-    return skeleton ? skeleton->SkinName() : std::string();
-}
-
-void SKAnimCtl::SetInitialSkinName(const std::string& value) {
-    if (Engine::Skeleton* skeleton = skAnim.TryGet()) {
-        skeleton->SetSkin(value);
     }
 }
 
@@ -198,34 +164,6 @@ void SkGraphicCtl::OnResetHandle(std::shared_ptr<Engine::SkeletonData> asset) {
     if (hasRegisterAnimEvent) {
         RemoveAnimationEvent();
         AddAnimationEvent();
-    }
-}
-
-void SkGraphicCtl::OnUpdateImmediately() {
-    if (Engine::CanvasSkeleton* skeleton = skAnim.TryGet()) {
-        skeleton->Advance(FrameDelta());
-    }
-}
-
-float SkGraphicCtl::TimeScale() const {
-    Engine::CanvasSkeleton* skeleton = skAnim.TryGet();
-    return skeleton ? skeleton->TimeScale() : 0;
-}
-
-void SkGraphicCtl::SetTimeScale(float value) {
-    if (Engine::CanvasSkeleton* skeleton = skAnim.TryGet()) {
-        skeleton->SetTimeScale(value);
-    }
-}
-
-std::string SkGraphicCtl::InitialSkinName() const {
-    Engine::CanvasSkeleton* skeleton = skAnim.TryGet();
-    return skeleton ? skeleton->SkinName() : std::string();
-}
-
-void SkGraphicCtl::SetInitialSkinName(const std::string& value) {
-    if (Engine::CanvasSkeleton* skeleton = skAnim.TryGet()) {
-        skeleton->SetSkin(value);
     }
 }
 

@@ -26,11 +26,6 @@ public:
 
     void OnPlayAnimation(const std::string& animName, bool isLoop, Action complete) override;
     void OnResetHandle(std::shared_ptr<Engine::SkeletonData> asset) override;
-    void OnUpdateImmediately() override;
-    float TimeScale() const override;
-    void SetTimeScale(float value) override;
-    std::string InitialSkinName() const override;
-    void SetInitialSkinName(const std::string& value) override;
     void OnAddRebuildEvent() override;
     void OnRemoveRebuildEvent() override;
 
@@ -63,11 +58,6 @@ public:
     void OnPlayAnimation(const std::string& animName, bool isLoop, Action complete) override;
     /// Subscribes the handlers again at once.
     void OnResetHandle(std::shared_ptr<Engine::SkeletonData> asset) override;
-    void OnUpdateImmediately() override;
-    float TimeScale() const override;
-    void SetTimeScale(float value) override;
-    std::string InitialSkinName() const override;
-    void SetInitialSkinName(const std::string& value) override;
 
 protected:
     Engine::SkeletonPlayer* Player() const override;
