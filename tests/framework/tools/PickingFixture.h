@@ -1,19 +1,17 @@
 #pragma once
 
+#include "engine/AllTypes.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/resources/EngineTypes.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "engine/text/TextTypes.h"
 #include "engine/ui/Interface.h"
-#include "engine/ui/InterfaceTypes.h"
+#include "framework/FrameworkTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +21,8 @@
 
 namespace OrlimGame::Testing {
 
-/// A run with a window, a renderer, physics, pointer events and the interface over a 1920x1080 screen, and a main
+/// A run with a window, a renderer, physics, pointer events and the interface over a 1920x1080 screen, every type of
+/// the engine and the framework, and a main
 /// camera that shows world point (x, y) at screen pixel (100 x, 100 y) from ten units before the plane z = 0.
 class PickingTest : public ::testing::Test {
 protected:
@@ -34,11 +33,8 @@ protected:
         std::string error;
         window = Engine::Window::Open(Engine::WindowOptions{}, error);
         ASSERT_TRUE(window) << error;
-        Engine::RegisterSceneTypes(app.Types());
-        Engine::RegisterRenderTypes(app.Types());
-        Engine::RegisterTextTypes(app.Types());
-        Engine::RegisterInterfaceTypes(app.Types());
-        Engine::RegisterPhysicsTypes(app.Types());
+        Engine::RegisterAllTypes(app.Types());
+        RegisterFrameworkTypes(app.Types());
         app.AddService(std::make_shared<Engine::Renderer>(window, screen));
         Engine::AddPicking(app, app.AddService(std::make_shared<Engine::Input>()));
         Engine::AddInterface(app, screen);

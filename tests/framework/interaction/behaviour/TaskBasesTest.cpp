@@ -2,6 +2,7 @@
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/behaviour/BehaviourTreeAsset.h"
 #include "engine/behaviour/BehaviourTrees.h"
+#include "engine/behaviour/BehaviourTypes.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/DataFile.h"
 #include "engine/resources/Resources.h"

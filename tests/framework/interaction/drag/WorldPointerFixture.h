@@ -1,23 +1,7 @@
 #pragma once
 
-#include "engine/AllTypes.h"
-#include "engine/behaviour/BehaviourTypes.h"
-#include "engine/core/Application.h"
-#include "engine/input/Input.h"
-#include "engine/input/PointerSystem.h"
+#include "../../tools/PickingFixture.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
-#include "engine/resources/EngineTypes.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
-#include "engine/text/TextTypes.h"
-#include "engine/ui/Interface.h"
-#include "engine/ui/InterfaceTypes.h"
-#include "framework/FrameworkTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,35 +12,9 @@
 
 namespace OrlimGame::Testing {
 
-/// A run with a renderer, physics, pointer events and the interface over a 1920x1080 screen, the framework's types,
-/// and a main camera that shows world point (x, y) at screen pixel (100 x, 100 y).
-class WorldPointerTest : public ::testing::Test {
+/// The picking run with presses, moves and drags fed through the real input, at world points.
+class WorldPointerTest : public PickingTest {
 protected:
-    static constexpr glm::vec2 screen{1920, 1080};
-
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        std::string error;
-        window = Engine::Window::Open(Engine::WindowOptions{}, error);
-        ASSERT_TRUE(window) << error;
-        Engine::RegisterAllTypes(app.Types());
-        RegisterFrameworkTypes(app.Types());
-        app.AddService(std::make_shared<Engine::Renderer>(window, screen));
-        Engine::AddPicking(app, app.AddService(std::make_shared<Engine::Input>()));
-        Engine::AddInterface(app, screen);
-        app.GetLogger().AddListener([this](Engine::LogLevel level, std::string_view text) {
-            if (level == Engine::LogLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
-        app.GetWorld().CreateScene("Main");
-        auto eye = app.GetWorld().CreateObject("Main Camera");
-        eye->SetLocalPosition({9.6f, 5.4f, -10});
-        eye->SetTag("MainCamera");
-        eye->AddComponent<Engine::Camera>()->SetOrthographicSize(5.4f);
-    }
-    void TearDown() override { app.Shutdown(); }
-
     Engine::World& World() { return app.GetWorld(); }
     Engine::Input& Feed() { return app.Service<Engine::Input>(); }
 
@@ -100,10 +58,6 @@ protected:
         }
         Release(to);
     }
-
-    Engine::Application app;
-    std::shared_ptr<Engine::Window> window;
-    std::vector<std::string> errors;
 };
 
 } // namespace OrlimGame::Testing
