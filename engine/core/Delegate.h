@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <typeindex>
 #include <vector>
 
@@ -193,6 +194,8 @@ public:
                 handler(args...);
             } catch (const std::exception& error) {
                 onError(error);
+            } catch (...) {
+                onError(std::runtime_error("an unknown error"));
             }
         }
     }

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 using namespace Engine;
 
 namespace {
@@ -55,6 +59,16 @@ TEST(Delegates, ChainsCallASnapshotAndSkipDestroyedTargets) {
     chain -= Bind(first.get(), &Listener::Hear);
     chain(8);
     EXPECT_EQ(calls, (std::vector<int>{108}));
+}
+
+TEST(Delegates, AGuardedCallReportsEveryFailureAndGoesOn) {
+    Chain<int> chain;
+    std::vector<std::string> seen;
+    chain += [](int) { throw std::runtime_error("cracked"); };
+    chain += [](int) { throw 42; };
+    chain += [&](int value) { seen.push_back("heard " + std::to_string(value)); };
+    chain.CallEach([&](const std::exception& error) { seen.emplace_back(error.what()); }, 3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"cracked", "an unknown error", "heard 3"}));
 }
 
 TEST(Delegates, OwningFormKeepsItsTargetAlive) {
