@@ -4,7 +4,9 @@
 usage: pack.py RESOURCES PACK
 
 Pictures (.svg) become PNG at half their design size, sound recipes (.sound.yaml) become WAV clips, and every other
-file is copied as it is. Only what changed since the last build is made again, and what left RESOURCES leaves PACK.
+file is copied as it is. Shared picture parts (.svgdefs: filters, patterns, gradients) are no output of their own:
+a picture takes one in with a line `<!--#include Art/Paint.svgdefs-->` (a path under RESOURCES), and is made again
+when that part changes. Only what changed since the last build is made again, and what left RESOURCES leaves PACK.
 A manifest inside PACK records what each output was made from; a lock there keeps two builds from colliding.
 """
 
@@ -13,11 +15,14 @@ import fcntl
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
+INCLUDE = re.compile(rb"<!--#include\s+([^\s>]+)\s*-->")
 MANIFEST = ".manifest.json"
 LOCK = ".lock"
 HERE = Path(__file__).resolve().parent
@@ -29,7 +34,9 @@ class Failure(Exception):
 
 
 def Kind(name):
-    """What the source file becomes: 'picture', 'sound' or 'copy'."""
+    """What the source file becomes: 'picture', 'sound', 'copy', or 'part' (taken into pictures, not packed)."""
+    if name.endswith(".svgdefs"):
+        return "part"
     if name.endswith(".sound.yaml"):
         return "sound"
     if name.endswith(".svg"):
@@ -81,17 +88,55 @@ def ContentHash(path):
     return digest.hexdigest()
 
 
-def Rasterise(source, output):
+def Included(resources, source):
+    """The picture's text with its shared parts taken in, and the parts it named, in order."""
+    parts = []
+
+    def Take(match):
+        relative = match.group(1).decode()
+        part = (resources / relative).resolve()
+        if not relative.endswith(".svgdefs") or resources.resolve() not in part.parents or not part.is_file():
+            raise Failure(f"includes {relative}, which is no .svgdefs file under the resources")
+        parts.append(relative)
+        return part.read_bytes()
+
+    return INCLUDE.sub(Take, source.read_bytes()), parts
+
+
+def PictureHash(resources, source):
+    """The hash of the picture and of every shared part it takes in, so a changed part makes it again."""
+    try:
+        _, parts = Included(resources, source)
+    except Failure:
+        return ContentHash(source)
+    digest = hashlib.sha256(ContentHash(source).encode())
+    for part in parts:
+        digest.update(part.encode() + b"\0" + ContentHash(resources / part).encode())
+    return digest.hexdigest()
+
+
+def Rasterise(resources, source, output):
+    text, parts = Included(resources, source)
+    whole = source
+    if parts:
+        # The picture with its parts taken in lies beside the source, hidden, so links inside it resolve as there.
+        handle, name = tempfile.mkstemp(prefix=f".{source.stem}.", suffix=".svg", dir=source.parent)
+        with os.fdopen(handle, "wb") as file:
+            file.write(text)
+        whole = Path(name)
     try:
         result = subprocess.run(
-            ["rsvg-convert", "--zoom", str(DESIGN_TO_PACK), "--format", "png", "--output", str(output), str(source)],
+            ["rsvg-convert", "--zoom", str(DESIGN_TO_PACK), "--format", "png", "--output", str(output), str(whole)],
             capture_output=True,
-            text=True,
         )
     except FileNotFoundError:
         raise Failure("rsvg-convert is missing (Debian package librsvg2-bin)") from None
+    finally:
+        if whole != source:
+            whole.unlink(missing_ok=True)
     if result.returncode != 0:
-        raise Failure(f"rsvg-convert failed: {result.stderr.strip() or f'exit code {result.returncode}'}")
+        reason = result.stderr.decode(errors="replace").strip()
+        raise Failure(f"rsvg-convert failed: {reason or f'exit code {result.returncode}'}")
     if output.stat().st_size == 0:
         raise Failure("rsvg-convert wrote an empty picture")
 
@@ -109,13 +154,13 @@ def Synthesise(source, output):
         raise Failure(str(error)) from None
 
 
-def Make(kind, source, output):
+def Make(resources, kind, source, output):
     """Writes output from source through a temporary file, so a failed build leaves no half-made output."""
     output.parent.mkdir(parents=True, exist_ok=True)
     temporary = output.with_name(f".{output.name}.part{output.suffix}")
     try:
         if kind == "picture":
-            Rasterise(source, temporary)
+            Rasterise(resources, source, temporary)
         elif kind == "sound":
             Synthesise(source, temporary)
         else:
@@ -170,6 +215,8 @@ def Build(resources, pack):
     faults = []
     owners = {}
     for relative, (kind, output) in sources.items():
+        if kind == "part":
+            continue
         if output in owners:
             faults.append(f"{resources / relative}: makes {output}, as {resources / owners[output]} does; rename one")
         owners.setdefault(output, relative)
@@ -180,6 +227,8 @@ def Build(resources, pack):
     stamps = {kind: ToolStamp(kind) for kind in ("picture", "sound", "copy")}
     kept, stale = {}, []
     for relative, (kind, output) in sources.items():
+        if kind == "part":
+            continue
         status = os.stat(resources / relative)
         entry = manifest.get(relative)
         fresh = (
@@ -188,10 +237,13 @@ def Build(resources, pack):
             and entry.get("tool") == stamps[kind]
             and (pack / output).is_file()
         )
-        if fresh and entry.get("mtime") == status.st_mtime_ns and entry.get("size") == status.st_size:
+        digest = None
+        if kind == "picture":
+            digest = PictureHash(resources, resources / relative)
+        elif fresh and entry.get("mtime") == status.st_mtime_ns and entry.get("size") == status.st_size:
             kept[relative] = entry
             continue
-        digest = ContentHash(resources / relative)
+        digest = digest or ContentHash(resources / relative)
         record = {"output": output, "tool": stamps[kind], "mtime": status.st_mtime_ns, "size": status.st_size,
                   "hash": digest}
         if fresh and entry.get("hash") == digest:
@@ -200,7 +252,7 @@ def Build(resources, pack):
             stale.append((relative, kind, output, record))
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
-        futures = [pool.submit(Make, kind, resources / relative, pack / output) for relative, kind, output, _ in stale]
+        futures = [pool.submit(Make, resources, kind, resources / relative, pack / output) for relative, kind, output, _ in stale]
         for (relative, _, output, record), future in zip(stale, futures):
             try:
                 future.result()

@@ -97,6 +97,25 @@ class PackTest(unittest.TestCase):
         self.assertEqual((self.pack / "Notes.txt").read_text(), "someone's")
         self.assertFalse((self.pack / "Room").exists())
 
+    def testTakesInSharedPartsAndMakesAgainWhenOneChanges(self):
+        defs = '<linearGradient id="sky"><stop offset="0" stop-color="{}"/></linearGradient>'
+        self.Write("Art/Sky.svgdefs", defs.format("#ff0000"))
+        self.Write("Room/Sky.svg", '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><defs>\n'
+                   '<!--#include Art/Sky.svgdefs-->\n</defs><rect width="4" height="4" fill="url(#sky)"/></svg>')
+        self.assertEqual(self.Build(), ([], ["Room/Sky.png", "Room/Tick.wav", "Room/Wall.png", "Text/Words.csv"]))
+        self.assertNotIn("Art/Sky.svgdefs", self.Files())
+        red = (self.pack / "Room/Sky.png").read_bytes()
+        self.assertEqual(self.Build(), ([], []))
+        self.Write("Art/Sky.svgdefs", defs.format("#0000ff"))
+        self.assertEqual(self.Build(), ([], ["Room/Sky.png"]))
+        self.assertNotEqual((self.pack / "Room/Sky.png").read_bytes(), red)
+
+        self.Write("Room/Stray.svg", '<svg xmlns="http://www.w3.org/2000/svg"><!--#include ../outside.svgdefs--></svg>')
+        faults, _ = self.Build()
+        self.assertEqual(len(faults), 1)
+        self.assertIn("Room/Stray.svg: includes ../outside.svgdefs, which is no .svgdefs file under the resources",
+                      faults[0])
+
     def testRefusesTwoSourcesOfOneOutput(self):
         self.Write("Room/Wall.png", "a picture made elsewhere")
         faults, made = self.Build()
