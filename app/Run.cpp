@@ -30,6 +30,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Interface.h"
 #include "framework/FrameworkTypes.h"
+#include "game/GameTypes.h"
 #include "services/online/ServicesTypes.h"
 
 #include <unistd.h>
@@ -122,6 +123,7 @@ std::string Run::Open() {
     RegisterSkeletonLoader(resources);
     OrlimGame::RegisterFrameworkLoaders(resources, app->Types());
     FennicGameService::RegisterServicesLoaders(resources, app->Types());
+    RegisterGameLoaders(resources, app->Types());
     // The screen takes the window's first shape for the whole run: wider windows see more width, narrower ones
     // more height, around the design's 16:9.
     const glm::vec2 first = window->Size();

@@ -3,6 +3,7 @@
 #include "engine/AllTypes.h"
 #include "engine/core/Application.h"
 #include "framework/FrameworkTypes.h"
+#include "game/GameTypes.h"
 #include "services/compliance/ui/ComplianceTypes.h"
 #include "services/online/ServicesTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterTypes(Engine::Application& app) {
     OrlimGame::RegisterFrameworkTypes(app.Types());
     OrlimGame::AntiAddiction::RegisterComplianceTypes(app.Types());
     FennicGameService::RegisterServicesTypes(app.Types());
+    RegisterGameTypes(app.Types());
 }
 
 } // namespace Quarrow

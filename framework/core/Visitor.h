@@ -21,6 +21,14 @@ class TrackingPointModule;
 class UserModule;
 } // namespace FennicGameService
 
+namespace Quarrow {
+class FlowManager;
+class GameController;
+class MiniGameManager;
+class NoteManager;
+class PropManager;
+} // namespace Quarrow
+
 namespace OrlimGame {
 
 class AdaptionModule;
@@ -139,6 +147,18 @@ public:
     static void SetUserData(std::shared_ptr<OrlimGame::UserData> value);
     static const std::shared_ptr<AudioSystem>& Audio();
     static void SetAudio(std::shared_ptr<AudioSystem> value);
+
+    // The game's own services; the game defines these beside their classes.
+    /// The flow machine, made on first use; a setter shuts the one before down first.
+    static Quarrow::FlowManager& Flow();
+    static void SetFlow(std::shared_ptr<Quarrow::FlowManager> value);
+    /// New games and continues, stored by the launcher.
+    static const std::shared_ptr<Quarrow::GameController>& GameController();
+    static void SetGameController(std::shared_ptr<Quarrow::GameController> value);
+    /// The story flags, the props and the notes, each made on first use and kept for the run.
+    static Quarrow::MiniGameManager& MiniGame();
+    static Quarrow::PropManager& PropMgr();
+    static Quarrow::NoteManager& Note();
 };
 
 } // namespace OrlimGame

@@ -67,10 +67,10 @@ ObjectList ObjectsOf(const std::vector<Hit>& hits) {
 }
 
 /// The interface's graphics under the point, front-most first, as the pointer system orders them.
-std::optional<Engine::PointerHit> FrontUI(glm::vec2 screenPoint) {
+std::vector<Engine::PointerHit> SortedUI(glm::vec2 screenPoint) {
     Engine::Interface* interface = Engine::Interface::OfRunningApplication();
     if (!interface || !interface->Source()) {
-        return std::nullopt;
+        return {};
     }
     std::vector<Engine::PointerHit> hits;
     interface->Source()->HitTest(screenPoint, hits);
@@ -83,12 +83,28 @@ std::optional<Engine::PointerHit> FrontUI(glm::vec2 screenPoint) {
             }
         }
     }
-    if (hits.empty()) {
-        return std::nullopt;
+    // Of two hits in one place, the one listed first stays in front.
+    std::vector<size_t> order(hits.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
     }
-    return *std::min_element(hits.begin(), hits.end(), [](const Engine::PointerHit& a, const Engine::PointerHit& b) {
-        return Engine::IsAbove(a.order, b.order);
+    std::sort(order.begin(), order.end(), [&hits](size_t a, size_t b) {
+        if (Engine::IsAbove(hits[a].order, hits[b].order)) {
+            return true;
+        }
+        return !Engine::IsAbove(hits[b].order, hits[a].order) && a < b;
     });
+    std::vector<Engine::PointerHit> sorted;
+    sorted.reserve(hits.size());
+    for (size_t index : order) {
+        sorted.push_back(hits[index]);
+    }
+    return sorted;
+}
+
+std::optional<Engine::PointerHit> FrontUI(glm::vec2 screenPoint) {
+    auto hits = SortedUI(screenPoint);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
 } // namespace
@@ -141,6 +157,14 @@ ObjectList PickObjects2D(glm::vec2 screenPoint, const Engine::Ref<Engine::Camera
 Engine::Ref<Engine::SceneObject> PickObjectUI(glm::vec2 screenPoint) {
     auto front = FrontUI(screenPoint);
     return front ? front->object : Engine::Ref<Engine::SceneObject>();
+}
+
+ObjectList PickObjectUIs(glm::vec2 screenPoint) {
+    ObjectList objects;
+    for (const Engine::PointerHit& hit : SortedUI(screenPoint)) {
+        objects.push_back(hit.object);
+    }
+    return objects;
 }
 
 bool IsTouchedUI(glm::vec2 screenPoint) {

@@ -37,6 +37,8 @@ ObjectList PickObjects2D(glm::vec2 screenPoint, const Engine::Ref<Engine::Camera
 
 /// The object of the front-most interface graphic under the point that takes touches; nothing without an interface.
 Engine::Ref<Engine::SceneObject> PickObjectUI(glm::vec2 screenPoint);
+/// The objects of every interface graphic under the point that takes touches, front-most first.
+ObjectList PickObjectUIs(glm::vec2 screenPoint);
 /// The front-most interface graphic under the point lies on the layer named "UI".
 bool IsTouchedUI(glm::vec2 screenPoint);
 

@@ -160,6 +160,10 @@ void BaseSaveData::SaveDataNow() {
 }
 
 void BaseSaveData::SaveDataNow(const std::string& slotName, std::shared_ptr<SlotSaveParam> saveParam) {
+    if (_batchDepth > 0 && slotName == SaveConstant::AUTO_SAVE_SLOT_NAME && !saveParam) {
+        _batchedSave = true;
+        return;
+    }
     if (_isLoading || _isSaving) {
         return;
     }
@@ -175,6 +179,14 @@ void BaseSaveData::SaveDataNow(const std::string& slotName, std::shared_ptr<Slot
         throw;
     }
     EachSubData(_subSaveDatas, [&](ISubSaveData& subData) { subData.Internal_SaveDataAfter(slotName); });
+}
+
+void BaseSaveData::EndBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0 || !_batchedSave) {
+        return;
+    }
+    _batchedSave = false;
+    SaveDataNow();
 }
 
 void BaseSaveData::SaveSlot(const std::string& slotName, std::shared_ptr<SlotSaveParam> saveParam,

@@ -91,7 +91,8 @@ public:
     void LoadDataFail(const std::string& reason, const std::string& slotName);
 
     void SaveDataNow();
-    /// Dropped, reporting nothing, while the store is loading or saving.
+    /// Dropped, reporting nothing, while the store is loading or saving. Inside a batch a save of the main data set
+    /// waits for the batch's end.
     void SaveDataNow(const std::string& slotName, std::shared_ptr<SlotSaveParam> saveParam);
     /// Fails, writing nothing, until a load succeeded or the data were deleted: an unread store must not
     /// overwrite a slot.
@@ -127,6 +128,11 @@ public:
     const std::shared_ptr<BaseSaveSetting>& Setting() const { return _saveSetting; }
     bool IsSaving() const { return _isSaving; }
     bool IsBusy() const { return _isLoading || _isSaving; }
+    /// Batches nest: the saves of the main data set asked for until the outermost one ends become one write then.
+    /// `SaveBatch` pairs the two calls.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+    bool IsBatching() const { return _batchDepth > 0; }
 
     /// Trace lines, written only in debug mode.
     void LogInfo(const std::string& text) const;
@@ -165,6 +171,8 @@ private:
     std::vector<std::shared_ptr<ISubSaveData>> _subSaveDatas;
     bool _isLoading = false;
     bool _isSaving = false;
+    int _batchDepth = 0;
+    bool _batchedSave = false;
 };
 
 } // namespace OrlimGame

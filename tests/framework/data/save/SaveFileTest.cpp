@@ -7,6 +7,7 @@
 #include "engine/ui/InterfaceTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/data/save/DesHelper.h"
+#include "framework/data/save/SaveBatch.h"
 #include "framework/data/save/SaveDataForFile.h"
 #include "tests/framework/data/save/SaveTestFixture.h"
 
@@ -314,3 +315,29 @@ TEST_F(SaveFile, AnEncryptedStoreTakesItsKeyFromTheSettings) {
 }
 
 } // namespace
+
+TEST_F(SaveFile, ABatchMakesItsSavesOneWriteWhenTheOutermostEnds) {
+    auto store = Store();
+    Load(*store);
+    SaveLog log(*store);
+    {
+        SaveBatch outer(store);
+        store->SetString("prop", "apple");
+        store->SaveDataNow();
+        {
+            SaveBatch inner(store);
+            store->SetString("flag", "open");
+            store->SaveDataNow();
+        }
+        EXPECT_EQ(log.saved, 0) << "an inner batch does not write";
+        EXPECT_EQ(Read(DataFile("savedata")), "{}");
+        store->SaveSlot("s1", nullptr, {}, {});
+        EXPECT_EQ(log.saved, 1) << "a slot save is not held back";
+    }
+    EXPECT_EQ(log.saved, 2);
+    EXPECT_EQ(Read(DataFile("savedata")), R"({"prop":"apple","flag":"open"})");
+    {
+        SaveBatch quiet(store);
+    }
+    EXPECT_EQ(log.saved, 2) << "a batch without saves writes nothing";
+}
