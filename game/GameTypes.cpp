@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/core/flow/FlowTypes.h"
+#include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
 
@@ -8,6 +9,7 @@ namespace Quarrow {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
+    RegisterGameFlowTypes(types);
     RegisterProgressTypes(types);
     RegisterWidgetTypes(types);
 }
