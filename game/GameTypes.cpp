@@ -3,12 +3,14 @@
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
 #include "game/interface/InterfaceTypes.h"
+#include "game/interface/widgets/WidgetTypes.h"
 
 namespace Quarrow {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
     RegisterProgressTypes(types);
+    RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
 }
 
