@@ -3,6 +3,7 @@
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
+#include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
 
 namespace Quarrow {
@@ -12,6 +13,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterGameFlowTypes(types);
     RegisterProgressTypes(types);
     RegisterWidgetTypes(types);
+    RegisterInterfaceTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
