@@ -2,6 +2,7 @@
 
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
+#include "game/core/scene/SceneTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
 
 namespace Quarrow {
@@ -9,6 +10,7 @@ namespace Quarrow {
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
     RegisterProgressTypes(types);
+    RegisterSceneTypes(types);
     RegisterWidgetTypes(types);
 }
 
