@@ -9,6 +9,7 @@
 #include "game/core/scene/doors/SliderDoor.h"
 #include "game/core/scene/minigames/MiniGameEntry.h"
 #include "game/core/scene/minigames/MiniGameRoot.h"
+#include "game/core/scene/props/ChapterGifts.h"
 #include "game/core/scene/props/Prop.h"
 #include "game/core/scene/props/PropUseArea.h"
 #include "game/core/scene/tweens/TweenAlpha.h"
@@ -47,6 +48,8 @@ void RegisterSceneTypes(Engine::TypeRegistry& types) {
     types.Register<PropUseArea>("Quarrow.PropUseArea");
     types.Register<MultiplePropUseArea>("Quarrow.MultiplePropUseArea");
     types.Register<SequenceUnlockPropUseArea>("Quarrow.SequenceUnlockPropUseArea");
+    types.Register<NewNote>("Quarrow.NewNote");
+    types.Register<BrightcragEye>("Quarrow.BrightcragEye");
 }
 
 } // namespace Quarrow

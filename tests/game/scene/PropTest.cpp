@@ -7,9 +7,11 @@
 #include "framework/data/save/SaveDataManager.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/progress/MiniGameManager.h"
+#include "game/core/progress/NoteManager.h"
 #include "game/core/progress/PropManager.h"
 #include "game/core/progress/PropSaveData.h"
 #include "game/core/scene/doors/NormalDoor.h"
+#include "game/core/scene/props/ChapterGifts.h"
 #include "game/core/scene/props/PropUseArea.h"
 #include "tests/game/scene/SceneFixture.h"
 
@@ -221,6 +223,43 @@ TEST_F(Props, ASequenceUnlocksOneFlagPerUseInOrderAndRefusesOnceAllAreSet) {
     Hold("14");
     EXPECT_FALSE(area->TryUseProp());
     EXPECT_THAT(errors, Contains("SequenceUnlockPropUseArea: 游戏都已解锁却还能使用道具14，检测游戏逻辑"));
+}
+
+TEST_F(Props, TheFifthEyeGivesTheStarOnceAndTheFirstRecordsItsNote) {
+    Manager().PickUpProp({glm::vec3(0), "66"});
+    std::vector<Engine::Ref<BrightcragEye>> eyes;
+    for (const char* flag : {"B_brightcragEye_B2", "B_brightcragEye_B4", "B_brightcragEye_B6", "B_brightcragEye_B7",
+                             "B_brightcragEye_B9"}) {
+        auto eye = Object(flag)->AddComponent<BrightcragEye>();
+        eye->eyeGameId = flag;
+        eyes.push_back(eye);
+    }
+    eyes[0]->Unlock();
+    EXPECT_TRUE(Visitor::Note().IsContainsNote("39"));
+    EXPECT_FALSE(Visitor::Note().IsTriggered("39")) << "found, not read";
+    for (size_t i = 1; i < 4; ++i) {
+        eyes[i]->Unlock();
+    }
+    EXPECT_THAT(picked, IsEmpty());
+    const int before = writes;
+    eyes[4]->Unlock();
+    EXPECT_THAT(picked, ElementsAre("67 at 0,0"));
+    EXPECT_FALSE(Manager().ContainsPropInBackpack("66")) << "the eyes took their prop";
+    EXPECT_EQ(writes, before + 1);
+
+    Manager().PickUpProp({glm::vec3(0), "67"});
+    eyes[4]->Unlock();
+    EXPECT_EQ(picked.size(), 1u) << "once the star is in the backpack, nothing more";
+}
+
+TEST_F(Props, ANewNoteIsAddedWhenItsSceneStartsUnlessTheChapterHasIt) {
+    Visitor::Note().OnTriggered("7", true);
+    Object("Letter")->AddComponent<NewNote>()->noteID = "7";
+    Object("Card")->AddComponent<NewNote>()->noteID = "8";
+    Frames();
+    EXPECT_TRUE(Visitor::Note().IsTriggered("7")) << "a read note stays read";
+    EXPECT_TRUE(Visitor::Note().IsContainsNote("8"));
+    EXPECT_FALSE(Visitor::Note().IsTriggered("8"));
 }
 
 } // namespace

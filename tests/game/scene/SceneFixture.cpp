@@ -5,6 +5,7 @@
 #include "framework/data/save/SaveDataManager.h"
 #include "game/core/progress/MiniGameManager.h"
 #include "game/core/progress/MiniGameSaveData.h"
+#include "game/core/progress/NoteSaveDate.h"
 #include "game/core/progress/PropSaveData.h"
 #include "game/core/scene/doors/DoorsSaveData.h"
 
@@ -14,7 +15,9 @@ SceneFixture::SceneFixture() {
     Pack("Config/Prop.csv", "ID,NameKey,UIIcon,UsageCount,DescKey\n"
                             "12,1012,key,1,2012\n"
                             "13,1013,apple,2,2013\n"
-                            "14,1014,stamp,1,2014\n");
+                            "14,1014,stamp,1,2014\n"
+                            "66,1066,eye,1,2066\n"
+                            "67,1067,star,1,2067\n");
     // The pack's files are listed when its folder is added.
     app.FindService<Engine::Resources>()->AddFolder(root / "pack");
     tweens = &app.AddService(Engine::Make<Engine::TweenManager>());
@@ -25,6 +28,7 @@ SceneFixture::SceneFixture() {
     store->RegisterSubData(DoorsSaveData::Shared());
     store->RegisterSubData(PropSaveData::Shared());
     store->RegisterSubData(PropBackpackSaveData::Shared());
+    store->RegisterSubData(NoteSaveDate::Shared());
     store->OnSaveSuccessHandle += [this](const std::string&) { ++writes; };
     scene = app.GetWorld().CreateScene("Room");
 }
