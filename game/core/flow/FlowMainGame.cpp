@@ -44,8 +44,8 @@ void FlowMainGame::OnEnter() {
     auto& events = Visitor::EventCenter();
     events.AddListener(EventConst::UsePropInput,
                        OrlimGame::EventHandle<OrlimGame::AnyValue>::Bind(this, &FlowMainGame::OnUsePropInput));
-    events.AddListener(EventConst::PropGetPicked,
-                       OrlimGame::EventHandle<OrlimGame::PropGetPickedArgs>::Bind(this, &FlowMainGame::OnPropGetPicked));
+    events.AddListener(EventConst::PropGetPicked, OrlimGame::EventHandle<OrlimGame::PropGetPickedArgs>::Bind(
+                                                      this, &FlowMainGame::OnPropGetPicked));
     PropPickFeedback::BeginPlay();
 }
 

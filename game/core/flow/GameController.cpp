@@ -12,8 +12,8 @@
 #include "game/core/flow/GameFlows.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/flow/LevelMap.h"
-#include "game/interface/screens/CardSaveData.h"
 #include "game/core/progress/GlobalProgressSaveData.h"
+#include "game/interface/screens/CardSaveData.h"
 
 namespace Quarrow {
 

@@ -4,13 +4,11 @@
 #include "engine/core/TypeBuilder.h"
 #include "framework/core/Visitor.h"
 #include "framework/core/level/BaseLevelManager.h"
-#include "framework/core/screens/WindowManager.h"
 #include "framework/data/localization/LocalizationManager.h"
 #include "framework/data/login/BaseLoginFlow.h"
 #include "framework/data/save/UserData.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/SaveRecords.h"
-#include "game/interface/windows/RollingCurtainWindow.h"
 
 namespace Quarrow {
 
@@ -95,22 +93,11 @@ void FlowMask::OnEnter() {
 
 void FlowGameOver::OnEnter() {
     Flow::OnEnter();
-    auto& events = Visitor::EventCenter();
-    events.PostEvent(EventConst::HideMainViewInteractions);
-    events.AddListener(EventConst::StartRollingCurtain,
-                       OrlimGame::EventHandle<>::Bind(this, &FlowGameOver::OnStartRollingCurtain));
+    Visitor::EventCenter().PostEvent(EventConst::HideMainViewInteractions);
 }
 
 void FlowGameOver::OnLeave() {
-    Visitor::EventCenter().RemoveListener(EventConst::StartRollingCurtain,
-                                          OrlimGame::EventHandle<>::Bind(this, &FlowGameOver::OnStartRollingCurtain));
     Flow::OnLeave();
-}
-
-void FlowGameOver::OnStartRollingCurtain() {
-    if (const auto& windows = Visitor::Window()) {
-        windows->Open(RollingCurtainWindow::Instance());
-    }
 }
 
 void FlowLogin::Describe(Engine::TypeBuilder<FlowLogin>& type) {

@@ -104,9 +104,6 @@ public:
     void OnEnter() override;
     void OnLeave() override;
     static void Describe(Engine::TypeBuilder<FlowGameOver>& type);
-
-private:
-    void OnStartRollingCurtain();
 };
 
 /// The pick-up feedback that the main game and the tutorial share: the prop's pending pick is handed over when a

@@ -9,6 +9,7 @@
 #include "game/core/progress/MiniGameSaveData.h"
 #include "game/core/progress/NoteSaveDate.h"
 #include "game/core/progress/PropSaveData.h"
+#include "game/core/scene/doors/DoorsSaveData.h"
 #include "game/interface/screens/CardSaveData.h"
 
 namespace Quarrow {
@@ -16,6 +17,7 @@ namespace Quarrow {
 void RegisterSaveRecords() {
     auto& saves = *OrlimGame::Visitor::SaveData();
     const auto& chapter = saves.Default();
+    chapter->RegisterSubData(DoorsSaveData::Shared());
     chapter->RegisterSubData(MiniGameSaveData::Shared());
     chapter->RegisterSubData(PropSaveData::Shared());
     chapter->RegisterSubData(PropBackpackSaveData::Shared());

@@ -50,9 +50,9 @@ void AchievementPuzzleSaveData::SetIndex(const std::string& puzzleID, int index)
 }
 
 Achievement_Schedule_SaveData::Achievement_Schedule_SaveData() : MapSaveData(KEY) {
-    for (const auto& [id, target] : {std::pair{"B_1", 5}, std::pair{"B_5", 31}, std::pair{"B_6", 10},
-                                     std::pair{"B_8", 3}, std::pair{"P_4", 5}, std::pair{"P_5", 3},
-                                     std::pair{"P_6", 100}, std::pair{"M_6", 2}, std::pair{"M_7", 5}}) {
+    for (const auto& [id, target] :
+         {std::pair{"B_1", 5}, std::pair{"B_5", 31}, std::pair{"B_6", 10}, std::pair{"B_8", 3}, std::pair{"P_4", 5},
+          std::pair{"P_5", 3}, std::pair{"P_6", 100}, std::pair{"M_6", 2}, std::pair{"M_7", 5}}) {
         targets[id] = target;
     }
 }
