@@ -74,8 +74,9 @@ GameController::SlotChange GameController::ChangeSlot(const std::string& dataId)
     }
     bool loaded = false;
     slots->LoadSlot(dataId, [&loaded](const std::string&) { loaded = true; });
-    if (!loaded) {
-        Engine::Log::Error("the slot of the chapter {} could not be read", dataId);
+    // The live file must hold the new chapter before its key names it.
+    if (!loaded || !SaveNow(*store)) {
+        Engine::Log::Error("the slot of the chapter {} could not be made the live one", dataId);
         return SlotChange::LoadFailed;
     }
     // Should this write fail, the key stays empty, which names no chapter: the next start finds none.
