@@ -3,6 +3,7 @@
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
+#include "game/interface/InterfaceTypes.h"
 
 namespace Quarrow {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
     RegisterProgressTypes(types);
     RegisterWidgetTypes(types);
+    RegisterInterfaceTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
