@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "framework/core/DriverManager.h"
 #include "framework/core/Visitor.h"
 #include "framework/core/logic/LogicManager.h"
 #include "framework/core/logic/ReferenceCollector.h"
@@ -65,6 +66,10 @@ void PropPickEffectHandleWindow::PlayEffect(glm::vec2 screenPos) {
         _transform->SetAnchoredPosition(screenPos);
     }
     if (!_ctl) {
+        // Without its animation the window still hands the prop over, or the prop would be lost.
+        Engine::Log::Error("the pick-up effect has no animation; the prop {} goes to the backpack at once", id);
+        HideCard();
+        Visitor::Window()->Close(Instance(), false);
         return;
     }
     _ctl->SetAnimation(0, "ui", false, [] { Visitor::Window()->Close(Instance(), true); });
