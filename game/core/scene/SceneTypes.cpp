@@ -1,10 +1,13 @@
 #include "game/core/scene/SceneTypes.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/scene/World.h"
 #include "game/core/scene/clickables/Clickable.h"
 #include "game/core/scene/clickables/DeactiveObjectByGameEvent.h"
 #include "game/core/scene/clickables/DragArea.h"
 #include "game/core/scene/clickables/Grid.h"
+#include "game/core/scene/clickables/JumpScene.h"
 #include "game/core/scene/doors/NormalDoor.h"
 #include "game/core/scene/doors/SliderDoor.h"
 #include "game/core/scene/minigames/MiniGameEntry.h"
@@ -20,6 +23,11 @@
 namespace Quarrow {
 
 void RegisterSceneTypes(Engine::TypeRegistry& types) {
+    // Scenes name the use areas' layer, so it is known before the first scene loads.
+    if (auto* app = Engine::Application::Current()) {
+        app->GetWorld().GetLayers().Define(PropUseLayer, "PropUse");
+    }
+
     types.Register<TweenBase>("Quarrow.TweenBase");
     types.Register<TweenAlpha>("Quarrow.TweenAlpha");
     types.Register<TweenCameraOrthoSize>("Quarrow.TweenCameraOrthoSize");
@@ -30,6 +38,7 @@ void RegisterSceneTypes(Engine::TypeRegistry& types) {
 
     types.Register<Clickable>("Quarrow.Clickable");
     types.Register<ClickTrigger>("Quarrow.ClickTrigger");
+    types.Register<JumpScene>("Quarrow.JumpScene");
     types.Register<DragArea>("Quarrow.DragArea");
     types.Register<Grid>("Quarrow.Grid");
     types.Register<GridItem>("Quarrow.GridItem");

@@ -2,10 +2,15 @@
 
 #include "engine/physics/Collider2D.h"
 #include "framework/core/Visitor.h"
+#include "framework/core/level/BaseLevelManager.h"
 #include "game/core/flow/EventConst.h"
+#include "game/core/flow/FlowManager.h"
+#include "game/core/flow/GameFlows.h"
+#include "game/core/progress/MiniGameManager.h"
 #include "game/core/scene/clickables/DeactiveObjectByGameEvent.h"
 #include "game/core/scene/clickables/DragArea.h"
 #include "game/core/scene/clickables/Grid.h"
+#include "game/core/scene/clickables/JumpScene.h"
 #include "tests/game/scene/SceneFixture.h"
 
 #include <string>
@@ -42,6 +47,18 @@ public:
 
 protected:
     void OnPositionChange() override { ++moves; }
+};
+
+/// Notes the scenes asked for instead of loading them.
+class LevelRecorder : public OrlimGame::BaseLevelManager {
+public:
+    std::vector<std::string> asked;
+
+protected:
+    void OnLoadHandle(const std::string& sceneName, const OrlimGame::AnyValue&) override {
+        asked.push_back(sceneName + (IsLToSLoad() ? " zoomed" : ""));
+    }
+    void OnBackToMenu() override {}
 };
 
 struct Clickables : Testing::SceneFixture {
@@ -181,6 +198,48 @@ TEST_F(Clickables, AnObjectWaitingForAFlagIsHiddenAtStartAndOnlyThen) {
     EXPECT_TRUE(lamp->ActiveSelf());
     Unlock("P3_getPill");
     EXPECT_FALSE(shelf->ActiveSelf());
+}
+
+TEST_F(Clickables, AMaskedExitShowsTheTitleCardOnceInAChapterAndThenGoesStraightToItsScene) {
+    auto levels = Engine::Make<LevelRecorder>();
+    Visitor::SetLevel(levels);
+    std::vector<std::string> card;
+    Visitor::EventCenter().AddListener(
+        EventConst::ShowMaskFlow,
+        OrlimGame::EventHandle<std::vector<std::string>, std::string>(
+            [&card](std::vector<std::string> texts, std::string scene) { card = {texts[0], texts[2], scene}; }));
+    auto holder = Object("Exit");
+    holder->SetActive(false);
+    auto exit = holder->AddComponent<JumpScene>();
+    exit->targetLevel = "Level_P3";
+    exit->isLToSLoad = true;
+    exit->isShowMask = true;
+    exit->texts = {"5001", "5002", "5003"};
+    exit->targetScene = "Level_P3";
+    exit->unlockByMiniGame = "P2_showMask";
+    holder->SetActive(true);
+    Frames();
+
+    exit->IsOnDialogue(true);
+    exit->OnPointerDown(Press(0));
+    EXPECT_THAT(infos, testing::Contains("点击切换场景True"));
+    EXPECT_TRUE(levels->asked.empty()) << "a dialogue must end first";
+
+    exit->IsOnDialogue(false);
+    exit->OnPointerDown(Press(0));
+    EXPECT_TRUE(std::dynamic_pointer_cast<FlowMask>(Visitor::Flow().Current()));
+    EXPECT_TRUE(Visitor::MiniGame().IsUnlock("P2_showMask"));
+    EXPECT_THAT(card, ElementsAre("5001", "5003", "Level_P3"));
+    EXPECT_THAT(levels->asked, ElementsAre("Empty")) << "only the mask flow's own scene";
+
+    exit->OnPointerDown(Press(0));
+    EXPECT_THAT(levels->asked, ElementsAre("Empty", "Level_P3 zoomed"));
+    Visitor::SetLevel(nullptr);
+}
+
+TEST_F(Clickables, AnExitWithoutATargetIsReportedWhenItWakes) {
+    Object("Nowhere")->AddComponent<JumpScene>();
+    EXPECT_THAT(errors, testing::Contains("Target Level Is Invalid!"));
 }
 
 } // namespace
