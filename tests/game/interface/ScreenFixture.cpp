@@ -1,8 +1,10 @@
 #include "tests/game/interface/ScreenFixture.h"
 
 #include "engine/input/PointerSystem.h"
+#include "engine/render/PictureLoaders.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
@@ -38,6 +40,8 @@ components:
     resources = app.FindService<Engine::Resources>();
     Reindex();
     Engine::RegisterTemplateLoader(*resources, app.Types(), app.GetWorld());
+    Engine::RegisterRenderLoaders(*resources);
+    Engine::RegisterSkeletonLoader(*resources);
     auto* scenes = &app.AddService(std::make_shared<Engine::SceneLoader>(app.GetWorld(), *resources, app.Types()));
     app.AddFrameStep(Engine::FramePhase::Platform, [this, scenes] {
         resources->FinishLoads();

@@ -28,6 +28,11 @@ struct ScreenFixture : GameFixture {
     /// A screen that logs an error fails its test, unless the test expected it and cleared the list.
     ~ScreenFixture() override { EXPECT_TRUE(errors.empty()) << errors.front(); }
 
+    /// The game's own pack beneath the test's, for tests of the shipped templates.
+    void UseShippedPack() {
+        resources->AddFolder(QUARROW_PACK_DIR);
+        Reindex();
+    }
     /// The pack looked over again, after new files were written into it.
     void Reindex() { resources->AddFolder(root / "pack"); }
     /// Frames of `seconds` of game time, waiting for background loads before each.
