@@ -3,6 +3,8 @@
 #include "engine/core/TypeBuilder.h"
 #include "game/interface/screens/CardDragAndScale.h"
 #include "game/interface/screens/CardManage.h"
+#include "game/interface/widgets/Card.h"
+#include "game/interface/widgets/CardCarousels.h"
 #include "game/interface/widgets/LanguageItem.h"
 #include "game/interface/widgets/SkeletonGraphic.h"
 
@@ -11,6 +13,11 @@ namespace Quarrow {
 void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
     types.Register<CardDragAndScale>("Quarrow.CardDragAndScale");
     types.Register<CardManage>("Quarrow.CardManage");
+    types.Register<Card>("Quarrow.Card");
+    types.Register<CardItem>("Quarrow.CardItem");
+    types.Register<CardMovement>("Quarrow.CardMovement");
+    types.Register<DraggCard>("Quarrow.DraggCard");
+    types.Register<DraggCtrl>("Quarrow.DraggCtrl");
     types.Register<LanguageItem>("Quarrow.LanguageItem");
     types.Register<SkeletonGraphic>("Quarrow.SkeletonGraphic");
 }
