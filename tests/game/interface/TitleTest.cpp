@@ -7,10 +7,13 @@
 #include "framework/core/screens/ViewManager.h"
 #include "framework/core/screens/WindowManager.h"
 #include "framework/data/localization/LocalizationLabel.h"
+#include "framework/data/localization/LocalizationManager.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "game/core/flow/FlowManager.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/GameFlows.h"
+#include "game/core/flow/LevelMap.h"
+#include "game/interface/screens/MaskTitleView.h"
 #include "game/interface/screens/StartTitleView.h"
 #include "game/interface/screens/TimedViews.h"
 #include "game/interface/windows/RollingCurtainWindow.h"
@@ -26,6 +29,8 @@ struct Titles : Testing::ScreenFixture {
     Titles() {
         UseShippedPack();
         Visitor::SetGameController(std::make_shared<GameController>());
+        Visitor::Localization().Init(OrlimGame::LanguageId::English, OrlimGame::LanguageId::None,
+                                     OrlimGame::LanguageId::English);
     }
     static void Chapter(const std::string& key) {
         Visitor::SaveData()->Global()->SetString(GameController::CurrentSlotDataIdKey, key);
@@ -103,6 +108,40 @@ TEST_F(Titles, AnotherChaptersEndingShowsItsPromptAtOnceOverNoFrame) {
     EXPECT_TRUE(Shown(*curtain, "backGround"));
     EXPECT_EQ(curtain->GetComponent<Engine::Label>("BackMenuView/Text")->GetColor(), (Engine::Color{0, 0, 0, 1}));
     EXPECT_EQ(curtain->GetComponent<OrlimGame::LocalizationLabel>("GameOverTitle")->key, "dawnmere");
+}
+
+TEST_F(Titles, TheSceneTitleShowsItsLinesWhenEverTheyCameAndEntersTheSceneItWasGiven) {
+    Pack("Config/Dialogue.csv", "id,localizationKey\nd_title,card_amberveil\nd_line,curtain_back\n");
+    Reindex();
+    Saves().Default()->RegisterSubData(LevelMapSaveData::Shared());
+    auto card = MaskTitleView::Instance();
+    card->OnMaskChange({"d_title", "", "d_line"}, "Level_P2");
+    EXPECT_EQ(LevelMapSaveData::Shared()->CurrentLevel(), "Level_P2");
+    Visitor::Flow().Change<FlowMask>();
+    Visitor::View()->ChangeView(card, nullptr, {});
+    Frames(2);
+    const auto text = [&card](const char* part) {
+        return card->GetComponent<Engine::Label>("Group/" + std::string(part))->Text();
+    };
+    const std::string title = Visitor::Localization().GetLocalization("card_amberveil").value_or("");
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(text("Title"), title) << "given before the card existed";
+    EXPECT_EQ(text("Name"), "");
+    EXPECT_EQ(text("Content"), Visitor::Localization().GetLocalization("curtain_back").value_or(""));
+
+    card->OnMaskChange({"d_line", "d_title", "no_such_line"}, "Level_P3");
+    EXPECT_EQ(text("Title"), Visitor::Localization().GetLocalization("curtain_back").value_or("")) << "at once";
+    EXPECT_EQ(text("Name"), title);
+    EXPECT_EQ(text("Content"), "") << "a line without a row shows nothing";
+    EXPECT_EQ(LevelMapSaveData::Shared()->CurrentLevel(), "Level_P3") << "and the scene is still stored";
+    EXPECT_EQ(errors.size(), 1u);
+    errors.clear();
+
+    Run(2.5f);
+    EXPECT_FALSE(InMainGame());
+    Run(1);
+    EXPECT_TRUE(InMainGame());
+    EXPECT_THAT(infos, testing::Contains("结束"));
 }
 
 } // namespace

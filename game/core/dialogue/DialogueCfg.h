@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/TypeBuilder.h"
+#include "framework/data/tables/CSVConfig.h"
+#include "framework/data/tables/CSVLine.h"
+
+#include <string>
+#include <vector>
+
+namespace Quarrow {
+
+/// One line of dialogue: its id and the text id of what is said.
+struct DialogueVO {
+    std::string id;
+    std::string localizationKey;
+
+    static void Describe(Engine::TypeBuilder<DialogueVO>& type);
+};
+
+/// The dialogue lines "Config/Dialogue", one row per line, keyed by "id".
+class DialogueCfg : public OrlimGame::CSVConfig<DialogueVO, DialogueCfg> {
+public:
+    DialogueCfg() : CSVConfig("Config/Dialogue") {}
+
+    /// Appends the row of every id that has one, in the order of the ids.
+    void GetDialogues(const std::vector<std::string>& ids, std::vector<DialogueVO>& result);
+
+protected:
+    DialogueVO OnDecodeCSVHandle(OrlimGame::CSVLine& data, std::string& key) override;
+    void OnProviderEditorItemHandle(OrlimGame::ConfigEditorItem& editorItem, const DialogueVO& vo) override;
+};
+
+} // namespace Quarrow
