@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/CanvasSkeleton.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Visitor.h"
 #include "framework/core/logic/LogicManager.h"
@@ -182,6 +183,25 @@ TEST_F(Menu, StartingAChapterThatCanContinueAsksFirst) {
     Frames(2);
     EXPECT_TRUE(menu->IsStarted());
     EXPECT_FALSE(Shown(*menu, "Buttons/continueBtn"));
+}
+
+TEST_F(Menu, ABirdCalledBackWhileFlyingOutWaitsTwoSecondsBeforeFlyingIn) {
+    auto menu = Show();
+    auto amberveil = CardManage::Instance()->topCard;
+    EXPECT_EQ(amberveil->birdAnimState, BirdAnimState::BirdInComplete);
+    EXPECT_TRUE(amberveil->birdAnim->Enabled());
+    Click(*menu, "leftBtn");
+    Click(*menu, "rightBtn");
+    EXPECT_EQ(Front(), "amberveil");
+    EXPECT_EQ(amberveil->birdAnimState, BirdAnimState::BirdOut);
+    Run(1);
+    EXPECT_EQ(amberveil->birdAnimState, BirdAnimState::BirdOutComplete) << "her flight out ended";
+    EXPECT_FALSE(amberveil->birdAnim->Enabled());
+    Run(1.2f);
+    EXPECT_NE(amberveil->birdAnimState, BirdAnimState::BirdOutComplete) << "two seconds on she comes back";
+    EXPECT_TRUE(amberveil->birdAnim->Enabled());
+    Run(1.5f);
+    EXPECT_EQ(amberveil->birdAnimState, BirdAnimState::BirdInComplete);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/PictureLoaders.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/skeleton/SkeletonTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,8 @@ components:
     });
     tweens = &app.AddService(Engine::Make<Engine::TweenManager>());
     app.AddFrameStep(Engine::FramePhase::Animate, [this] { tweens->Update(app.GetTime()); });
+    auto* skeletons = &app.AddService(std::make_shared<Engine::SkeletonAnimator>());
+    app.AddFrameStep(Engine::FramePhase::Animate, [this, skeletons] { skeletons->Step(app.GetTime().DeltaTime()); });
     input = &app.AddService(std::make_shared<Engine::Input>());
     Engine::AddPointerSystem(app, *input);
     Engine::AddInterface(app, {3840, 2160});

@@ -15,8 +15,8 @@
 
 namespace Quarrow::Testing {
 
-/// The game's application with its interface running headless: tweens, pointer events over an overlay canvas at the
-/// design size, the view, window and top layers, and the screen services over them, after the stores' login. The
+/// The game's application with its interface running headless: tweens, skeletons, pointer events over an overlay canvas
+/// at the design size, the view, window and top layers, and the screen services over them, after the stores' login. The
 /// pack holds the backdrop and the fade; a test writes the templates of its screens.
 struct ScreenFixture : GameFixture {
     Engine::Resources* resources = nullptr;
