@@ -27,7 +27,8 @@ void SkeletonGraphic::Append(Engine::DrawSink& sink, const glm::vec4&, float alp
         return;
     }
     const glm::mat4 at = sink.Transform();
-    sink.SetTransform(glm::scale(at, glm::vec3(designPixelsPerUnit, designPixelsPerUnit, 1)));
+    // Flat on the canvas: the skeleton's own depth would lift it in front of what the canvas draws later.
+    sink.SetTransform(glm::scale(at, glm::vec3(designPixelsPerUnit, designPixelsPerUnit, 0)));
     const Engine::Color own = skeleton->GetColor();
     const Engine::Color faded = DrawColor(alpha);
     const bool fade = faded.r != 1 || faded.g != 1 || faded.b != 1 || faded.a != 1;
