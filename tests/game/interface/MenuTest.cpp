@@ -185,6 +185,20 @@ TEST_F(Menu, StartingAChapterThatCanContinueAsksFirst) {
     EXPECT_FALSE(Shown(*menu, "Buttons/continueBtn"));
 }
 
+TEST_F(Menu, AChapterWhoseSlotCannotBeReadOffersOnlyANewGameAndLeavesTheKeyEmpty) {
+    CardSaveData::Instance()->Unlock("dawnmere");
+    CardSaveData::Instance()->SaveContinueData("dawnmere");
+    auto menu = Show();
+    Write(DataFile("savedata_dawnmere"), "{damaged");
+    Key("a");
+    Key("a");
+    ASSERT_EQ(Front(), "dawnmere");
+    EXPECT_EQ(Offer(*menu), "startBtn") << "nothing of it can be continued";
+    EXPECT_EQ(Slot(), "");
+    EXPECT_NE(LevelMapSaveData::Shared()->CurrentLevel(), "Level_D1") << "its level is left as it was";
+    errors.clear();
+}
+
 TEST_F(Menu, ABirdCalledBackWhileFlyingOutWaitsTwoSecondsBeforeFlyingIn) {
     auto menu = Show();
     auto amberveil = CardManage::Instance()->topCard;
