@@ -4,6 +4,7 @@
 #include "game/interface/screens/CardDragAndScale.h"
 #include "game/interface/screens/CardManage.h"
 #include "game/interface/widgets/LanguageItem.h"
+#include "game/interface/widgets/SkeletonGraphic.h"
 
 namespace Quarrow {
 
@@ -11,6 +12,7 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
     types.Register<CardDragAndScale>("Quarrow.CardDragAndScale");
     types.Register<CardManage>("Quarrow.CardManage");
     types.Register<LanguageItem>("Quarrow.LanguageItem");
+    types.Register<SkeletonGraphic>("Quarrow.SkeletonGraphic");
 }
 
 } // namespace Quarrow

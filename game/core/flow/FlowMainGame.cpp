@@ -1,6 +1,8 @@
 #include "engine/core/TypeBuilder.h"
 #include "framework/core/Visitor.h"
 #include "framework/core/level/BaseLevelManager.h"
+#include "framework/core/screens/ViewManager.h"
+#include "framework/core/screens/WindowManager.h"
 #include "framework/data/audio/AudioSystem.h"
 #include "framework/data/audio/SoundManager.h"
 #include "game/core/flow/ELevel.h"
@@ -10,6 +12,8 @@
 #include "game/core/flow/LevelMap.h"
 #include "game/core/progress/PropManager.h"
 #include "game/core/utility/GameUtility.h"
+#include "game/interface/windows/PropPickEffectHandleWindow.h"
+#include "game/interface/windows/PropUseEffectHandleWindow.h"
 
 #include <any>
 
@@ -24,9 +28,18 @@ void PropPickFeedback::BeginPlay() {
     props.HandOverPending();
 }
 
-void PropPickFeedback::Show(PropPickEffectHandleArgs& pickArgs, const OrlimGame::PropGetPickedArgs& args) {
-    pickArgs.screenPos = GameUtility::WorldToScreenPos(Visitor::SceneCamera(), args.pos);
-    pickArgs.propId = args.propId;
+void PropPickFeedback::Show(const std::shared_ptr<PropPickEffectHandleArgs>& pickArgs,
+                            const OrlimGame::PropGetPickedArgs& args) {
+    const auto& windows = Visitor::Window();
+    auto window = windows ? PropPickEffectHandleWindow::Instance() : nullptr;
+    if (!window || windows->IsOpened(window)) {
+        // The window shows one pick at a time: a pick it would ignore goes to the backpack at once.
+        Visitor::PropMgr().PickUpProp(OrlimGame::PropGetPickedArgs(glm::vec3(0), args.propId));
+        return;
+    }
+    pickArgs->screenPos = GameUtility::WorldToScreenPos(Visitor::SceneCamera(), args.pos);
+    pickArgs->propId = args.propId;
+    windows->Open(window, nullptr, pickArgs);
 }
 
 FlowMainGame::FlowMainGame()
@@ -64,13 +77,16 @@ void FlowMainGame::OnUsePropInput(OrlimGame::AnyValue args) {
         return;
     }
     useArgs->screenPos = GameUtility::WorldToScreenPos(Visitor::SceneCamera(), use->useAreaPosition);
+    if (const auto& windows = Visitor::Window()) {
+        windows->Open(PropUseEffectHandleWindow::Instance(), nullptr, useArgs);
+    }
     if (const auto& audio = Visitor::Audio()) {
         audio->Sound().Play(AudioConst::UsePropSuccessAudio);
     }
 }
 
 void FlowMainGame::OnPropGetPicked(OrlimGame::PropGetPickedArgs args) {
-    PropPickFeedback::Show(*pickArgs, args);
+    PropPickFeedback::Show(pickArgs, args);
 }
 
 FlowTeach::FlowTeach() : pickArgs(std::make_shared<PropPickEffectHandleArgs>()) {}
@@ -96,7 +112,7 @@ void FlowTeach::OnLeave() {
 }
 
 void FlowTeach::OnPropGetPicked(OrlimGame::PropGetPickedArgs args) {
-    PropPickFeedback::Show(*pickArgs, args);
+    PropPickFeedback::Show(pickArgs, args);
 }
 
 void FlowMainGame::Describe(Engine::TypeBuilder<FlowMainGame>& type) {

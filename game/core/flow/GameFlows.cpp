@@ -4,11 +4,17 @@
 #include "engine/core/TypeBuilder.h"
 #include "framework/core/Visitor.h"
 #include "framework/core/level/BaseLevelManager.h"
+#include "framework/core/screens/ViewManager.h"
+#include "framework/core/screens/WindowManager.h"
 #include "framework/data/localization/LocalizationManager.h"
 #include "framework/data/login/BaseLoginFlow.h"
 #include "framework/data/save/UserData.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/SaveRecords.h"
+#include "game/interface/screens/MenuView.h"
+#include "game/interface/screens/StartTitleView.h"
+#include "game/interface/screens/TimedViews.h"
+#include "game/interface/windows/RollingCurtainWindow.h"
 
 namespace Quarrow {
 
@@ -21,6 +27,16 @@ void LoadFlowScene(const std::string& sceneName, Engine::Delegate<void()> onLoad
     if (auto level = Visitor::Level()) {
         level->LoadScene(sceneName, LoadSceneArgs(std::move(onLoadComplete)), false);
     }
+}
+
+/// The load-complete action that shows the view, made when the scene is there (a destroyed view is made anew).
+template <typename View>
+Engine::Delegate<void()> ShowView() {
+    return [] {
+        if (const auto& views = Visitor::View()) {
+            views->ChangeView(View::Instance());
+        }
+    };
 }
 
 /// The stored language, or the one localization chooses for a player who never chose, which is then stored.
@@ -59,12 +75,12 @@ void FlowLogin::LoginFail(const std::string& reason) {
 
 void FlowMenu::OnEnter() {
     Flow::OnEnter();
-    LoadFlowScene("MenuScene");
+    LoadFlowScene("MenuScene", ShowView<MenuView>());
 }
 
 void FlowHealth::OnEnter() {
     Flow::OnEnter();
-    LoadFlowScene("HealthScene");
+    LoadFlowScene("HealthScene", ShowView<HealthView>());
 }
 
 void FlowJigsawLevelSelect::OnEnter() {
@@ -79,7 +95,7 @@ void FlowJigsawGame::OnEnter() {
 
 void FlowStartTitle::OnEnter() {
     Flow::OnEnter();
-    LoadFlowScene("Empty");
+    LoadFlowScene("Empty", ShowView<StartTitleView>());
 }
 
 void FlowStartTitle::OnLeave() {
@@ -93,11 +109,22 @@ void FlowMask::OnEnter() {
 
 void FlowGameOver::OnEnter() {
     Flow::OnEnter();
-    Visitor::EventCenter().PostEvent(EventConst::HideMainViewInteractions);
+    auto& events = Visitor::EventCenter();
+    events.PostEvent(EventConst::HideMainViewInteractions);
+    events.AddListener(EventConst::StartRollingCurtain,
+                       OrlimGame::EventHandle<>::Bind(this, &FlowGameOver::OnStartRollingCurtain));
 }
 
 void FlowGameOver::OnLeave() {
+    Visitor::EventCenter().RemoveListener(EventConst::StartRollingCurtain,
+                                          OrlimGame::EventHandle<>::Bind(this, &FlowGameOver::OnStartRollingCurtain));
     Flow::OnLeave();
+}
+
+void FlowGameOver::OnStartRollingCurtain() {
+    if (const auto& windows = Visitor::Window()) {
+        windows->Open(RollingCurtainWindow::Instance());
+    }
 }
 
 void FlowLogin::Describe(Engine::TypeBuilder<FlowLogin>& type) {

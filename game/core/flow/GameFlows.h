@@ -104,6 +104,9 @@ public:
     void OnEnter() override;
     void OnLeave() override;
     static void Describe(Engine::TypeBuilder<FlowGameOver>& type);
+
+private:
+    void OnStartRollingCurtain();
 };
 
 /// The pick-up feedback that the main game and the tutorial share: the prop's pending pick is handed over when a
@@ -111,7 +114,8 @@ public:
 namespace PropPickFeedback {
 /// Clears a pick-up left unfinished when its view closed and hands over what is pending.
 void BeginPlay();
-void Show(PropPickEffectHandleArgs& pickArgs, const OrlimGame::PropGetPickedArgs& args);
+/// Opens the pick-up window at the picked object; a pick that finds it open goes straight to the backpack.
+void Show(const std::shared_ptr<PropPickEffectHandleArgs>& pickArgs, const OrlimGame::PropGetPickedArgs& args);
 } // namespace PropPickFeedback
 
 } // namespace Quarrow

@@ -229,3 +229,43 @@ TEST_F(SaveKill, AChangeBetweenTwoChaptersWithProgress) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaveKill, AChangeThatCannotKeepTheOldChapterChangesNothingAndOneThatCannotReadTheNewLeavesNoKey) {
+    Saves().Default()->SaveDataNow();
+    const Disk before = Snapshot();
+    // The old chapter's slot can't be written: the live data and the key stay.
+    Start(before);
+    Faults refuseAll{0, 0, true};
+    SetSteps(refuseAll.Steps());
+    EXPECT_EQ(Game().ChangeSlot("dawnmere"), GameController::SlotChange::SaveFailed);
+    SetSteps(Engine::FileSteps::System());
+    EXPECT_EQ(Game().CurrentSlotDataId(), "amberveil");
+    EXPECT_TRUE(Visitor::MiniGame().IsUnlock("P2_giveApple"));
+    EXPECT_EQ(Snapshot(), before);
+
+    // The new chapter's slot can't be read: the key is left empty and its chapter is not played.
+    Start(before);
+    Write(Folder() / "savedata_dawnmere.sav", "{damaged");
+    EXPECT_EQ(Game().ChangeSlot("dawnmere"), GameController::SlotChange::LoadFailed);
+    EXPECT_EQ(Game().CurrentSlotDataId(), "");
+    EXPECT_THAT(Read(DataFile("settings")), testing::HasSubstr(R"("CurrentSlotDataId":"")"));
+    EXPECT_THAT(Read(DataFile("savedata_amberveil")), testing::HasSubstr("P2_giveApple"));
+
+    // A live file that never loaded is not saved over its chapter's slot; the slot's load restores the chapter.
+    Start(before);
+    Game().ChangeSlot("dawnmere");
+    Game().ChangeSlot("amberveil");
+    const Disk slots = Snapshot();
+    Write(DataFile("savedata"), "{damaged");
+    Saves().Default()->LoadData([](const std::string&) { ADD_FAILURE() << "loaded"; },
+                                [](const std::string&, const std::string&) {});
+    EXPECT_EQ(Game().ChangeSlot("dawnmere"), GameController::SlotChange::Changed);
+    EXPECT_EQ(Read(DataFile("savedata_amberveil")), slots.at("savedata_amberveil.sav"));
+    EXPECT_EQ(Game().ChangeSlot("amberveil"), GameController::SlotChange::Changed);
+    EXPECT_TRUE(Visitor::MiniGame().IsUnlock("P2_giveApple")) << "amberveil as its slot kept it";
+    errors.clear();
+}
+
+} // namespace

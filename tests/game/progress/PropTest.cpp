@@ -201,7 +201,6 @@ struct PropAreas : Props {
         EXPECT_TRUE(window) << error;
         app.AddService(std::make_shared<Engine::Renderer>(window, glm::vec2(1920, 1080)));
         Engine::AddPicking(app, *input);
-        app.GetWorld().GetLayers().Define(9, PropManager::UseLayer);
         auto room = app.GetWorld().CreateScene("Room");
         auto camera = app.GetWorld().CreateObject("Main Camera", room);
         camera->SetTag("MainCamera");
@@ -213,7 +212,7 @@ struct PropAreas : Props {
                                   const std::string& flag) {
         auto object = app.GetWorld().CreateObject(name);
         object->SetLocalPosition(at);
-        object->SetLayer(9);
+        object->SetLayer(PropUseLayer);
         object->AddComponent<Engine::BoxCollider2D>();
         auto area = object->AddComponent<PropUseArea>();
         area->requirePropID = prop;
