@@ -23,13 +23,13 @@ until text The desk is ready · 桌子备好了
 wait 0.2
 shot {dir}/start.png
 tap Apple
-until text Prop 1 is in hand · 道具在手上
+until text Prop Apple is in hand · 道具在手上
 wait 0.2
 shot {dir}/picked.png
 tap 2020 1560
 until text Nobody wanted it there · 那里用不上
 tap Satchel
-until text Prop 1 is in hand · 道具在手上
+until text Prop Apple is in hand · 道具在手上
 tap 1140 970
 until text The postman has his apple and the door is open · 邮差拿到苹果，门开了
 wait 0.2
@@ -94,7 +94,7 @@ TEST_F(SceneObjects, APickUpAWrongAndARightUseADoorOnItsFlagAndAPanelThatOpensAn
     // The apple left the rug when it was picked.
     EXPECT_GT(Difference(At(start, 3.8f, -7.7f), At(picked, 3.8f, -7.7f)), 40);
     // The apple was recorded as picked, and the postman's flag set once.
-    EXPECT_THAT(*said, Contains("获取1  Apple"));
+    EXPECT_THAT(*said, Contains("获取Apple  Apple"));
     EXPECT_THAT(*said, Contains("解锁P2_giveApple"));
     // The door shows its open picture once the postman has the apple, and the rest of the hall is unchanged.
     EXPECT_GT(Difference(At(picked, 12.6f, 1.5f), At(opened, 12.6f, 1.5f)), 40);
