@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
 
@@ -8,6 +9,7 @@ namespace Quarrow {
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
     RegisterProgressTypes(types);
+    RegisterMiniGameTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
