@@ -2,13 +2,21 @@
 
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
+#include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
+#include "game/core/scene/SceneTypes.h"
+#include "game/interface/InterfaceTypes.h"
+#include "game/interface/widgets/WidgetTypes.h"
 
 namespace Quarrow {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
+    RegisterGameFlowTypes(types);
     RegisterProgressTypes(types);
+    RegisterSceneTypes(types);
+    RegisterWidgetTypes(types);
+    RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
 }
 

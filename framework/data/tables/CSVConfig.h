@@ -86,6 +86,11 @@ public:
         return found ? *found : defaultRecord;
     }
     const VO& GetData(int key) { return GetData(std::to_string(key)); }
+    /// The record of that id, or nothing for an empty or unknown id: for callers to whom a missing row is no row.
+    const VO* Find(std::string_view key) {
+        EnsureRead();
+        return key.empty() ? nullptr : csvData.GetDataBy(key);
+    }
     bool HasData(std::string_view key) {
         EnsureRead();
         return csvData.HasData(key);

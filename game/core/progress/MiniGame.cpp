@@ -8,6 +8,7 @@
 #include "framework/core/level/BaseLevelManager.h"
 #include "game/core/progress/MiniGameManager.h"
 #include "game/core/progress/MiniGameSaveData.h"
+#include "game/core/utility/GameAttributes.h"
 #include "game/core/utility/GameUtility.h"
 
 #include <exception>
@@ -98,7 +99,9 @@ void MiniGame::RemoveAllEvent() {
 void MiniGame::Describe(Engine::TypeBuilder<MiniGame>& type) {
     type.Base<BaseObject>()
         .Field("miniGameID", &MiniGame::miniGameID)
+        .Attribute(FlagIdAttribute())
         .Field("backToLevel", &MiniGame::backToLevel)
+        .Attribute(LevelNameAttribute())
         .Method("CheckCanUnlock", &MiniGame::CheckCanUnlock);
 }
 

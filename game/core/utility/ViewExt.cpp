@@ -5,7 +5,10 @@
 #include "engine/render/Texture.h"
 #include "framework/core/EventName.h"
 #include "framework/core/Visitor.h"
+#include "framework/core/screens/WindowManager.h"
+#include "framework/core/screens/motions/BaseUIMotion.h"
 #include "game/core/utility/ResourceLoader.h"
+#include "game/interface/windows/ConfirmWindow.h"
 
 #include <stdexcept>
 
@@ -43,6 +46,16 @@ Engine::Task<std::shared_ptr<Engine::Sprite>> ViewExt::LoadIconAsync(OrlimGame::
         throw std::runtime_error("no icon at " + iconPath);
     }
     co_return Engine::Sprite::Whole(texture);
+}
+
+void ViewExt::ShowConfirm(OrlimGame::WindowManager& windows, const std::string& contentKey,
+                          std::function<void()> onConfirm, std::shared_ptr<OrlimGame::BaseUIMotion> motion,
+                          int showType) {
+    auto param = std::make_shared<ConfirmWindowParam>();
+    param->contentKey = contentKey;
+    param->onConfirmAction = std::move(onConfirm);
+    param->showType = showType;
+    windows.Open(ConfirmWindow::Instance(), std::move(motion), std::move(param));
 }
 
 } // namespace Quarrow

@@ -3,6 +3,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Task.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,12 +12,14 @@ class Sprite;
 }
 
 namespace OrlimGame {
+class BaseUIMotion;
 class ViewManager;
-}
+class WindowManager;
+} // namespace OrlimGame
 
 namespace Quarrow {
 
-/// Icons for the views, loaded from the pack.
+/// Icons for the views, loaded from the pack, and the confirm window.
 namespace ViewExt {
 
 using IconHandle = Engine::Delegate<void(std::shared_ptr<Engine::Sprite>)>;
@@ -28,6 +31,10 @@ void LoadIcon(OrlimGame::ViewManager& views, const std::string& iconPath, IconHa
 void LoadPropIcon(OrlimGame::ViewManager& views, const std::string& iconName, IconHandle handle);
 /// The sprite of the texture at the path; fails, raising, when there is none.
 Engine::Task<std::shared_ptr<Engine::Sprite>> LoadIconAsync(OrlimGame::ViewManager& views, std::string iconPath);
+/// Opens the confirm window with the question's text id; `showType` 0 shows both buttons, 1 only confirm, 2 only
+/// cancel.
+void ShowConfirm(OrlimGame::WindowManager& windows, const std::string& contentKey, std::function<void()> onConfirm,
+                 std::shared_ptr<OrlimGame::BaseUIMotion> motion, int showType = 0);
 
 } // namespace ViewExt
 

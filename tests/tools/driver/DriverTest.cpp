@@ -200,7 +200,7 @@ TEST_F(Driving, FailedStepsAndErrorLinesEndTheRunWithTheLine) {
         {"type\n", "type wants the text to type"},
     };
     for (const Case& each : cases) {
-        Quarrow::Driver driver(Options("Start"));
+        Quarrow::Driver driver(Options("Study"));
         EXPECT_EQ(driver.ExecuteText(each.script), 1);
         EXPECT_THAT(driver.Failure(), HasSubstr(each.failure));
     }
@@ -263,7 +263,7 @@ TEST_F(Driving, TheDrawingPiecesTogetherAtFourWindowShapes) {
 }
 
 TEST_F(Driving, RestartQuitsAndStartsAgainOnTheSameData) {
-    Quarrow::Driver driver(Options("Start"));
+    Quarrow::Driver driver(Options("Study"));
     ASSERT_EQ(driver.ExecuteText("until Tuck\nrestart\nuntil Tuck\npause\nresume\nlow-memory\nmonkey 20\n"), 0)
         << driver.Failure();
     EXPECT_TRUE(std::filesystem::exists(data / "instance.lock"));
@@ -297,7 +297,7 @@ TEST_F(Driving, TapNameFailsForWhatIsHiddenCoveredOrMissing) {
         EXPECT_THAT(driver->Failure(), HasSubstr(each.failure));
     }
     // The study's bird is drawn but has nothing that takes touches.
-    Quarrow::Driver study(Options("Start"));
+    Quarrow::Driver study(Options("Study"));
     EXPECT_EQ(study.ExecuteText("until Tuck\ntap Tuck\n"), 1);
     EXPECT_THAT(study.Failure(), HasSubstr("Tuck is hidden: nothing of it that takes touches is shown"));
 }

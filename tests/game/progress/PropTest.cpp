@@ -1,0 +1,178 @@
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "framework/core/EventCenter.h"
+#include "framework/data/save/SaveDataManager.h"
+#include "game/core/flow/EventConst.h"
+#include "game/core/flow/GameArgs.h"
+#include "game/core/progress/PropManager.h"
+#include "game/core/progress/PropSaveData.h"
+#include "tests/game/support/GameFixture.h"
+
+#include <any>
+
+using namespace Quarrow;
+using OrlimGame::Visitor;
+using testing::ElementsAre;
+
+namespace {
+
+struct Props : Testing::GameFixture {
+    std::vector<std::string> posted;
+    int writes = 0;
+    Engine::Input* input = nullptr;
+
+    Props() {
+        Pack("Config/Prop.csv", "ID,NameKey,UIIcon,UsageCount,DescKey\n"
+                                "Key,1001,key,1,2001\n"
+                                "Rope,1002,rope,3,2002\n"
+                                "Coin,1003,coin,0,2003\n"
+                                "Lamp,1004,lamp,2,2004\n");
+        // The pack's files are listed when its folder is added.
+        app.FindService<Engine::Resources>()->AddFolder(root / "pack");
+        input = &app.AddService(std::make_shared<Engine::Input>());
+        Login();
+        auto store = Saves().Default();
+        store->RegisterSubData(PropSaveData::Shared());
+        store->RegisterSubData(PropBackpackSaveData::Shared());
+        store->OnSaveSuccessHandle += [this](const std::string&) { ++writes; };
+        auto& events = Visitor::EventCenter();
+        using AnyHandle = OrlimGame::EventHandle<OrlimGame::AnyValue>;
+        events.AddListener(EventConst::PickUpProp, AnyHandle([this](OrlimGame::AnyValue args) {
+                               posted.push_back("pick " + std::any_cast<OrlimGame::PropGetPickedArgs>(args).propId);
+                           }));
+        events.AddListener(EventConst::UseProp, AnyHandle([this](OrlimGame::AnyValue args) {
+                               auto use = std::any_cast<UserPropArgs>(args);
+                               posted.push_back("use " + use.propID + (use.isDestroyProp ? " spent" : ""));
+                           }));
+        events.AddListener(EventConst::HoldProp, AnyHandle([this](OrlimGame::AnyValue id) {
+                               posted.push_back("hold " + std::any_cast<std::string>(id));
+                           }));
+        events.AddListener(EventConst::CancelHoldProp,
+                           OrlimGame::EventHandle<>([this] { posted.push_back("cancel"); }));
+    }
+    static PropManager& Manager() { return Visitor::PropMgr(); }
+    void Give(const std::string& id) { Manager().PickUpProp({glm::vec3(1, 2, 0), id}); }
+    std::vector<std::string> BackpackIds() const {
+        std::vector<std::string> ids;
+        for (const auto& row : Manager().BackpackProps()) {
+            ids.push_back(row->ID);
+        }
+        return ids;
+    }
+    void Press(glm::vec2 at) {
+        input->ButtonDown(0, at);
+        app.Frame(0.1f);
+        input->ButtonUp(0, at);
+        app.Frame(0.1f);
+    }
+};
+
+TEST_F(Props, APickUpRecordsAndAddsTheProp_InOneWrite_AndAgainAddsNoSecondEntry) {
+    Give("Rope");
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(Manager().HavePickedProp("Rope"));
+    EXPECT_TRUE(Manager().ContainsPropInBackpack("Rope"));
+    EXPECT_EQ(
+        Read(DataFile("savedata")),
+        R"({"Prop_Savedata":"{\"Rope\":true}","PropBackpack_Savedata":"[{\"propID\":\"Rope\",\"usageCount\":0}]"})");
+    Give("Rope");
+    EXPECT_EQ(Manager().BackpackPropCount(), 1);
+    EXPECT_THAT(posted, ElementsAre("pick Rope", "pick Rope"));
+}
+
+TEST_F(Props, UsesCountUpToTheTablesCountAndThenSpendThePropWhileTryUseNeedsItHeld) {
+    Give("Rope");
+    Give("Key");
+    Give("Coin");
+    EXPECT_FALSE(Manager().TryUseProp("Rope")) << "nothing is held";
+    Manager().HoldProp("Key");
+    EXPECT_FALSE(Manager().TryUseProp("Rope")) << "another prop is held";
+    posted.clear();
+    writes = 0;
+
+    EXPECT_FALSE(Manager().UseProp("Rope"));
+    Manager().HoldProp("Rope");
+    EXPECT_TRUE(Manager().TryUseProp("Rope")) << "a use that does not spend the prop still counts";
+    EXPECT_EQ(Manager().BackpackProps().size(), 3u);
+    EXPECT_EQ(PropBackpackSaveData::Shared()->Get("Rope")->usageCount, 2);
+    EXPECT_EQ(writes, 0) << "a count that spends nothing waits for the next save";
+    EXPECT_TRUE(Manager().UseProp("Rope"));
+    EXPECT_EQ(writes, 1);
+    EXPECT_THAT(BackpackIds(), ElementsAre("Key", "Coin"));
+    EXPECT_TRUE(Manager().HavePickedProp("Rope")) << "the record of picks keeps a spent prop";
+
+    EXPECT_TRUE(Manager().UseProp("Coin")) << "a use count of 0 spends the prop at once";
+    EXPECT_TRUE(Manager().UseProp("Key"));
+    EXPECT_FALSE(Manager().UseProp("Key")) << "a prop not in the backpack";
+    EXPECT_THAT(posted, ElementsAre("hold Rope", "use Rope spent", "use Coin spent", "use Key spent"));
+}
+
+TEST_F(Props, HoldingAPropOutsideTheBackpackIsRefusedAndAPressOffTheInterfaceDropsTheHeldProp) {
+    Manager().HoldProp("Lamp");
+    EXPECT_THAT(errors, ElementsAre("试图使用背包里没有的道具: Lamp"));
+    EXPECT_FALSE(Manager().IsHoldingProp());
+    Give("Lamp");
+    Give("Key");
+    posted.clear();
+
+    Manager().HoldProp("Lamp");
+    Manager().HoldProp("Key");
+    EXPECT_EQ(Manager().HoldingPropID(), "Key");
+    app.Frame(0.1f);
+    EXPECT_TRUE(Manager().IsHoldingProp()) << "no press, no test";
+    Press({300, 200});
+    EXPECT_FALSE(Manager().IsHoldingProp());
+    Manager().CancelHoldProp();
+    EXPECT_THAT(posted, ElementsAre("hold Lamp", "hold Key", "cancel"));
+}
+
+TEST_F(Props, TheRecordsStartEmptyFromUnreadableTextAndEmptyThemselvesWithTheirStore) {
+    Give("Lamp");
+    Saves().Default()->DeleteAll();
+    EXPECT_EQ(Manager().BackpackPropCount(), 0);
+    EXPECT_FALSE(Manager().HavePickedProp("Lamp"));
+    Saves().Default()->ForceLoadData(
+        R"({"Prop_Savedata":"{\"Key\":true}","PropBackpack_Savedata":"[{\"propID\":\"Key\",\"usageCount\":0},{\"propID\":\"Lamp\",\"usageCount\":1}]"})");
+    EXPECT_TRUE(Manager().HavePickedProp("Key"));
+    EXPECT_THAT(BackpackIds(), ElementsAre("Key", "Lamp"));
+    EXPECT_TRUE(Manager().UseProp("Lamp")) << "the count read back counts";
+    Saves().Default()->ForceLoadData(R"({"Prop_Savedata":"[1,","PropBackpack_Savedata":"{}"})");
+    EXPECT_FALSE(Manager().HavePickedProp("Key"));
+    EXPECT_EQ(Manager().BackpackPropCount(), 0);
+    EXPECT_EQ(errors.size(), 4u) << "each record logs why it starts empty";
+}
+
+TEST_F(Props, APendingPickIsSavedWithThePickAndClearedByItsOwnHandOverOnly) {
+    auto store = Saves().Default();
+    Manager().RecordPick("Rope");
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(store->GetString(PropManager::PendingKey, ""), "Rope");
+    EXPECT_TRUE(Manager().HavePickedProp("Rope"));
+    EXPECT_FALSE(Manager().ContainsPropInBackpack("Rope"));
+
+    Give("Key");
+    EXPECT_EQ(store->GetString(PropManager::PendingKey, ""), "Rope") << "a prop given directly leaves it";
+    Give("Rope");
+    EXPECT_EQ(writes, 3) << "the hand-over is one write";
+    EXPECT_FALSE(store->HasKey(PropManager::PendingKey));
+    Manager().HandOverPending();
+    EXPECT_THAT(posted, ElementsAre("pick Key", "pick Rope"));
+}
+
+TEST_F(Props, AHandOverAfterTheChaptersDataWereReplacedIsLeftToThatChapter) {
+    auto store = Saves().Default();
+    Manager().RecordPick("Rope");
+    const std::string chapter = Read(DataFile("savedata"));
+    store->ForceLoadData("{}");
+    Give("Rope");
+    EXPECT_EQ(Manager().BackpackPropCount(), 0) << "the other chapter gets nothing";
+    EXPECT_TRUE(posted.empty());
+
+    store->ForceLoadData(chapter);
+    Manager().HandOverPending();
+    EXPECT_THAT(BackpackIds(), ElementsAre("Rope"));
+    EXPECT_FALSE(store->HasKey(PropManager::PendingKey));
+    EXPECT_THAT(posted, ElementsAre("pick Rope"));
+}
+
+} // namespace
