@@ -47,6 +47,7 @@ struct TapGames : GameFixture {
     Engine::Ref<Engine::Scene> room;
     std::shared_ptr<Engine::SkeletonData> clips;
     std::vector<std::string> unlocked;
+    Engine::Ref<Engine::Camera> camera;
 
     TapGames() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -63,7 +64,8 @@ struct TapGames : GameFixture {
         auto eye = app.GetWorld().CreateObject("Main Camera", room);
         eye->SetLocalPosition({9.6f, 5.4f, -10});
         eye->SetTag("MainCamera");
-        eye->AddComponent<Engine::Camera>()->SetOrthographicSize(5.4f);
+        camera = eye->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(5.4f);
         auto node = Engine::ReadDataText(lockClips, "Lock.skeleton.yaml", error);
         std::vector<std::string> faults;
         clips = node ? Engine::ReadSkeleton(*node, faults) : nullptr;
@@ -131,7 +133,11 @@ struct TapGames : GameFixture {
         app.Frame(seconds);
         Feed().EndFrame();
     }
-    static glm::vec2 Screen(glm::vec2 world) { return world * 100.0f; }
+    /// The screen pixel of a world point, through the main camera over the 1920x1080 screen.
+    glm::vec2 Screen(glm::vec2 world) const {
+        const glm::vec2 centre(camera->Owner().LocalPosition());
+        return glm::vec2(960, 540) + (world - centre) * (540.0f / camera->OrthographicSize());
+    }
     void Press(glm::vec2 world, int button = 0) {
         Frame([&](Engine::Input& input) {
             input.PointerMoved(Screen(world));
