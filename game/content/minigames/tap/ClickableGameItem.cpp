@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "framework/core/Visitor.h"
+#include "framework/data/audio/AudioAttributes.h"
 #include "framework/data/audio/AudioSystem.h"
 #include "framework/data/audio/SoundManager.h"
 
@@ -40,6 +41,7 @@ void ClickableGameItem::OnPointerUp(const Engine::PointerEvent& event) {
 void ClickableGameItem::Describe(Engine::TypeBuilder<ClickableGameItem>& type) {
     type.Base<BaseObject>()
         .Field("clickedSound", &ClickableGameItem::clickedSound)
+        .Attribute(OrlimGame::AudioIdAttribute())
         .Field("clickEnable", &ClickableGameItem::clickEnable);
 }
 

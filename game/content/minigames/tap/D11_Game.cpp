@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "framework/core/DriverManager.h"
 #include "framework/core/Visitor.h"
+#include "framework/data/audio/AudioAttributes.h"
 #include "framework/interaction/skeleton/SkeletonControllers.h"
 #include "game/content/minigames/tap/SavedInput.h"
 #include "game/content/minigames/tap/TapTweens.h"
@@ -190,6 +191,7 @@ void D11_Game::Describe(Engine::TypeBuilder<D11_Game>& type) {
         .Field("_graphic", &D11_Game::_graphic)
         .Field("minItems", &D11_Game::minItems)
         .Field("soundId", &D11_Game::soundId)
+        .Attribute(OrlimGame::AudioIdAttribute())
         .Method("Reset", &D11_Game::Reset);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/interaction/skeleton/SkeletonControllers.h"
 #include "game/content/minigames/tap/TapTweens.h"
 #include "game/core/progress/MiniGameManager.h"
+#include "game/core/utility/GameAttributes.h"
 
 namespace Quarrow {
 
@@ -98,7 +99,8 @@ void M2_gitaGame::Describe(Engine::TypeBuilder<M2_gitaGame>& type) {
         .Field("pushPos", &M2_gitaGame::pushPos)
         .Field("endPoss", &M2_gitaGame::endPoss)
         .Field("blocks", &M2_gitaGame::blocks)
-        .Field("preMiniGameID", &M2_gitaGame::preMiniGameID);
+        .Field("preMiniGameID", &M2_gitaGame::preMiniGameID)
+        .Attribute(FlagIdAttribute());
 }
 
 } // namespace Quarrow
