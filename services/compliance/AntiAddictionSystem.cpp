@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +31,7 @@ struct SystemState {
     Engine::Chain<> onTimeUIStateChanged;
     Engine::Chain<> onLoadDataFinish;
     Engine::Chain<> onBusyStateChanged;
+    std::optional<AntiPlatform> platform;
 };
 
 SystemState& State() {
@@ -259,6 +261,31 @@ bool AntiAddictionSystem::IsLandscape() const {
 bool AntiAddictionSystem::IsBusy() {
     AntiAddictionSystem& system = Instance();
     return system.HasInit() && !AntiGUIControl::CurrentWindowName().empty();
+}
+
+bool AntiAddictionSystem::IsPlatformEnable() {
+    std::optional<AntiPlatform> platform = State().platform;
+    if (!platform) {
+#if defined(_WIN32)
+        platform = AntiPlatform::WindowsPlayer;
+#elif defined(__APPLE__)
+        platform = AntiPlatform::MacPlayer;
+#elif defined(__ANDROID__)
+        platform = AntiPlatform::Mobile;
+#else
+        platform = AntiPlatform::Other;
+#endif
+    }
+    return *platform != AntiPlatform::Other;
+}
+
+bool AntiAddictionSystem::IsLanguageEnable() {
+    const Engine::SystemLanguage language = Engine::Device::Language();
+    return language == Engine::SystemLanguage::Chinese || language == Engine::SystemLanguage::ChineseSimplified;
+}
+
+void AntiAddictionSystem::SetPlatform(std::optional<AntiPlatform> platform) {
+    State().platform = platform;
 }
 
 bool AntiAddictionSystem::IsFullDisplay() {

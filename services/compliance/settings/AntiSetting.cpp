@@ -202,8 +202,7 @@ int AntiSetting::GetPayLimitType(WarningType warningType) {
 }
 
 void AntiSetting::Describe(Engine::TypeBuilder<AntiSetting>& type) {
-    type.Base<Engine::Asset>()
-        .Field("projectName", &AntiSetting::projectName)
+    type.Field("projectName", &AntiSetting::projectName)
         .Field("isAntiDataUrl", &AntiSetting::isAntiDataUrl)
         .Field("textFont", &AntiSetting::textFont)
         .Field("fontAssetUI", &AntiSetting::fontAssetUI)
