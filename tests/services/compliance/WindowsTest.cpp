@@ -48,11 +48,16 @@ struct WindowsRun : ComplianceRun {
         }
         return changed;
     }
-    Engine::Image Shot() {
+    /// The frame's picture, kept as a file when QUARROW_CAPTURES names a folder.
+    Engine::Image Shot(const std::string& name = "") {
         Frames(1);
         renderer->DrawFrame();
         auto image = renderer->Capture();
         EXPECT_TRUE(image);
+        if (const char* captures = std::getenv("QUARROW_CAPTURES"); image && captures && !name.empty()) {
+            std::string error;
+            image->SavePng(std::filesystem::path(captures) / (name + ".png"), error);
+        }
         return image ? *image : Engine::Image();
     }
     bool BackdropShown() {
@@ -118,7 +123,7 @@ TEST_F(Windows, EachWindowOpensFromItsTemplateOverTheBackdropAndClosesByItsButto
         if (test.name != "AgeTipWindow") {
             EXPECT_EQ(test.shown(), texts[i]);
         }
-        EXPECT_GT(ChangedPixels(empty, Shot()), 500) << "the window is drawn";
+        EXPECT_GT(ChangedPixels(empty, Shot(test.name)), 500) << "the window is drawn";
         test.close();
         EXPECT_FALSE(IsOpen(test.name));
         EXPECT_FALSE(AntiAddictionSystem::IsBusy());
