@@ -121,14 +121,19 @@ void AntiAddictionSystem::CreateCanvas(const Engine::Ref<Engine::SceneObject>& p
     if (!parent) {
         world.KeepAcrossLoads(*object);
     }
-    // The engine's interface service dispatches pointer and key events to every canvas, so no dispatcher object is
-    // needed here.
+    // No "EventSystem" object is made: the engine's interface service dispatches pointer and key events to every
+    // canvas by itself.
     RegisterComplianceWindows();
     AntiGUIControl::Internal_Init(_antiCanvas->windowLayer);
     AntiGUIControl::On_WindowChangeHandle().Add(Engine::Bind(this, &AntiAddictionSystem::OnWindowChanged));
 }
 
 void AntiAddictionSystem::RequestSettings() {
+    LoadSettingData([this](const std::string& text) { ApplySettings(text); },
+                    [] { AddictionWarningWindow::Open(WarningType::failAnitSettingData); });
+}
+
+void AntiAddictionSystem::LoadSettingData(std::function<void(const std::string&)> success, std::function<void()> fail) {
     std::shared_ptr<AntiSetting> setting = AntiSetting::Instance();
     if (!setting) {
         return;
@@ -137,20 +142,22 @@ void AntiAddictionSystem::RequestSettings() {
     Engine::Log::Info("{}", json);
     const std::string address = setting->isAntiDataUrl;
     Engine::Ref<AntiAddictionSystem> self(this);
-    AntiRequests::Post(address, "application/json", json, [self, address](const AntiReply& reply) {
-        AntiAddictionSystem* system = self.TryGet();
-        if (!system) {
-            return;
-        }
-        if (!reply.Succeeded()) {
-            Engine::Log::Error("isAntiDataUrl:{}", address);
-            Engine::Log::Error("{}", reply.error);
-            AddictionWarningWindow::Open(WarningType::failAnitSettingData);
-        } else {
-            system->ApplySettings(reply.text);
-        }
-        Raise(OnLoadDataFinishHandle());
-    });
+    AntiRequests::Post(address, "application/json", json,
+                       [self, address, success = std::move(success), fail = std::move(fail)](const AntiReply& reply) {
+                           if (!self) {
+                               return;
+                           }
+                           if (!reply.Succeeded()) {
+                               Engine::Log::Error("isAntiDataUrl:{}", address);
+                               Engine::Log::Error("{}", reply.error);
+                               if (fail) {
+                                   fail();
+                               }
+                           } else if (success) {
+                               success(reply.text);
+                           }
+                           Raise(OnLoadDataFinishHandle());
+                       });
 }
 
 void AntiAddictionSystem::ApplySettings(const std::string& text) {
@@ -210,6 +217,26 @@ void AntiAddictionSystem::RunCheckSequence() {
             system->CheckPayDate();
         }
         system->CheckShowPrivacy();
+    });
+}
+
+void AntiAddictionSystem::RequestHoliday() {
+    Engine::Log::Info("开始请求节假日信息");
+    Engine::Ref<AntiAddictionSystem> self(this);
+    AntiRequests::Get(AntiSetting::isHolidayUrl(), [self](const AntiReply& reply) {
+        AntiAddictionSystem* system = self.TryGet();
+        if (!system) {
+            return;
+        }
+        // A failed request tells nothing about today, so the flag stays as it was.
+        if (!reply.Succeeded()) {
+            Engine::Log::Error("isHolidayUrl: {}", reply.error);
+            return;
+        }
+        system->_isHoliday = reply.text != "0";
+        Engine::Log::Info("今天是否是节假日：{}====={}", system->_isHoliday, reply.text);
+        system->CheckTimeEnd();
+        system->CheckShowTime();
     });
 }
 

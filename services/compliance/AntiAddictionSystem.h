@@ -76,8 +76,11 @@ public:
     /// The allowed-hours test of the current rule stops, until a restart or `RestoreLimitTimePeriod`.
     void StopLimitTimePeriod();
     void RestoreLimitTimePeriod();
-    /// Asks the holiday address whether today is a holiday, as text.
+    /// Asks the holiday address whether today is a holiday, as text; a failed request leaves `IsHoliday` as it was.
     void RequestHoliday();
+    /// The settings request: `success` gets the reply's text, `fail` is called without one; then
+    /// `OnLoadDataFinishHandle` is raised either way.
+    void LoadSettingData(std::function<void(const std::string&)> success, std::function<void()> fail);
 
     // Stored values.
     static void CleanRegisterInfo();

@@ -23,6 +23,7 @@ AntiMoment AntiClock::Now() {
 }
 
 std::string AntiClock::DateText(const AntiDate& date) {
+    // "yyyy-MM-dd"
     return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 

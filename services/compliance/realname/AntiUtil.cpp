@@ -27,6 +27,7 @@ bool IsProvince(std::string_view two) {
     return two.size() == 2 && AllDigits(two) && provinceCodes.find(two) != std::string_view::npos;
 }
 
+/// The pattern "[一-龻]": U+4E00 to U+9FBB.
 bool InChineseRange(char32_t c) {
     return c >= 0x4E00 && c <= 0x9FBB;
 }

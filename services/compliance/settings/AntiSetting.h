@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Font;
@@ -95,6 +97,9 @@ public:
     static int GetPayLimitType(PayLimitType payLimitType);
     /// The service's limit type of a spending warning (4 to 9), -1 for any other.
     static int GetPayLimitType(WarningType warningType);
+
+    /// The developer commands with the labels a tool shows them under, in the order it lists them.
+    static const std::vector<std::pair<std::string, std::string>>& DeveloperCommands();
 
     // Developer commands.
     void StartAntiSystem();

@@ -23,6 +23,30 @@ void FakeRequest(const char* id) {
 
 } // namespace
 
+const std::vector<std::pair<std::string, std::string>>& AntiSetting::DeveloperCommands() {
+    static const std::vector<std::pair<std::string, std::string>> commands = {
+        {"开启防沉迷系统", "StartAntiSystem"},
+        {"清除游玩信息", "CleanPlayInfo"},
+        {"清除实名制信息", "CleanRegisterInfo"},
+        {"设置游玩结束", "SetPlayEnd"},
+        {"请求认证中", "FakeRequestInAuthentication"},
+        {"请求认证成功", "FakeRequestAuthentication"},
+        {"设置成年人", "SetAdult"},
+        {"设置未成年人", "SetNoAdult"},
+        {"打开实名制窗口", "OpenRegisterWindow"},
+        {"打开每日限时窗口", "OpenLimitHourWindow"},
+        {"打开隐私政策", "ShowPrivacy"},
+        {"测试充值1元", "TestPay1"},
+        {"测试充值10元", "TestPay10"},
+        {"测试充值50元", "TestPay50"},
+        {"测试充值60元", "TestPay60"},
+        {"测试充值100元", "TestPay100"},
+        {"测试充值110元", "TestPay110"},
+        {"清空充值信息", "CleanPayInfo"},
+    };
+    return commands;
+}
+
 void AntiSetting::StartAntiSystem() {
     AntiAddictionSystem::Instance().StartSystem("");
 }

@@ -173,6 +173,25 @@ TEST_F(Service, WithoutTheAssetTheSystemLogsOnceAndDoesNothing) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(Service, TheHolidayTextSaysWhetherTodayIsAHolidayAndAFailureChangesNothing) {
+    Open();
+    InitWith(General(server.Root(), "[]"));
+    auto ask = [&](int status, const std::string& text) {
+        server.Reply("/holiday", status, text);
+        const size_t asked = server.Requests().size();
+        System().RequestHoliday();
+        RunUntil([&] { return server.Requests().size() > asked; });
+        Frames(3);
+    };
+    ask(200, "1");
+    EXPECT_TRUE(System().IsHoliday());
+    EXPECT_TRUE(Logged("今天是否是节假日：true=====1"));
+    ask(500, "0");
+    EXPECT_TRUE(System().IsHoliday()) << "a failed request is no answer";
+    ask(200, "0");
+    EXPECT_FALSE(System().IsHoliday());
+}
+
 TEST_F(Service, OfflineNoRequestIsMade) {
     Open("isOfflineMode: true\n");
     int finished = 0;
