@@ -71,8 +71,9 @@ public:
     void Open(const std::string& extra = "", bool withAsset = true) {
         if (withAsset) {
             std::ofstream(folder / "pack" / "AntiSetting.yaml")
-                << "projectName: quarrow\nisAntiDataUrl: " << server.Root() << settingsPath
-                << "\nauthorityFile: " << QUARROW_NET_FIXTURES << "/authority.pem\nrequestTimeout: 2\n"
+                << "projectName: quarrow\nisAntiDataUrl: "
+                << (settingsAddress.empty() ? server.Root() + settingsPath : settingsAddress) << "\nauthorityFile: \""
+                << authority << "\"\nrequestTimeout: 2\n"
                 << extra;
         }
         std::string error;
@@ -167,6 +168,10 @@ public:
     static bool IsOpen(const std::string& name) { return AntiGUIControl::IsWindowShow(name); }
 
     static constexpr const char* settingsPath = "/fennic/projectAntiAddictionSetting";
+    /// Where the settings asset sends the settings request; the stand-in server when empty.
+    std::string settingsAddress;
+    /// The authorities the settings asset trusts: the test authority, or none but the system's when empty.
+    std::string authority = QUARROW_NET_FIXTURES "/authority.pem";
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarrow-compliance";
     Testing::StandInServer server;
     Engine::Application app;

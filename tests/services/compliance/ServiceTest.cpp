@@ -76,8 +76,12 @@ TEST(ServiceTable, EveryBadSettingsReplyTakesTheFailurePathWithoutQuotingIt) {
         int status;
         std::string body;
         double stall;
+        std::string authority = QUARROW_NET_FIXTURES "/authority.pem";
+        bool down = false;
     };
     const std::vector<Case> cases = {
+        {200, "{}", 0, "", false},                                   // a certificate of no trusted authority
+        {200, "{}", 0, QUARROW_NET_FIXTURES "/authority.pem", true}, // nobody listens
         {500, R"({"secret-marker":1})", 0},
         {404, "", 0},
         {200, "secret-marker <html>", 0},
@@ -91,6 +95,11 @@ TEST(ServiceTable, EveryBadSettingsReplyTakesTheFailurePathWithoutQuotingIt) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.body + " status " + std::to_string(test.status));
         ComplianceRun run;
+        run.authority = test.authority;
+        if (test.down) {
+            // A loopback port that nobody listens on.
+            run.settingsAddress = "https://127.0.0.1:9/fennic/projectAntiAddictionSetting";
+        }
         run.Open();
         run.server.Reply(ComplianceTest::settingsPath, test.status, test.body, test.stall);
         int finished = 0;
