@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A run with helpers for the rules' windows and labels.
+/// A run that reads the rules' warning and labels.
 struct RulesRun : ComplianceRun {
     /// A registered player born on that day.
     static void BornOn(const std::string& birthday) { AntiSaveDB::SetBirthDay(birthday); }

@@ -28,7 +28,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A run whose system has its settings, with the windows' helpers.
+/// A run whose system has its settings, and that finds and draws its windows.
 struct WindowsRun : ComplianceRun {
     void SetUpWindows(const std::string& extra = "") {
         Open(extra);
