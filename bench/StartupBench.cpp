@@ -231,7 +231,12 @@ int main(int argc, char** argv) {
         return Usage();
     }
     Figures bare, game;
-    // Taken in turns, so that a machine that grows busier or quieter weighs on both alike.
+    // A start of each first, not counted, so that neither finds its libraries or the shader cache colder than the
+    // other; then starts in turns, so that a machine that grows busier or quieter weighs on both alike.
+    Figures warmBare, warmGame;
+    if (!Startup(settings, false, warmBare) || !Startup(settings, true, warmGame)) {
+        return 1;
+    }
     for (int run = 0; run < settings.runs; ++run) {
         if (!Startup(settings, false, bare) || !Startup(settings, true, game)) {
             return 1;
