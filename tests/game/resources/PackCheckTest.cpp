@@ -112,15 +112,61 @@ TEST_P(BrokenPacks, AreCaught) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, BrokenPacks,
-                         testing::Values(BrokenPack{
-                             "broken-files",
-                             "loads without errors",
-                             {"Scenes/Broken.scene.yaml: ", "Skeletons/Broken.skeleton.yaml: ",
-                              "Trees/Broken.tree.yaml: ", "Config/Broken.csv: ", "Template/Broken.yaml: "}}),
+const BrokenPack brokenPacks[] = {
+    {"broken-files",
+     "loads without errors",
+     {"Scenes/Broken.scene.yaml: Scenes/Broken.scene.yaml:8: no asset \"Art/NoSuchPicture\"",
+      "Scenes/Broken.scene.yaml: Scenes/Broken.scene.yaml:9: no object at \"../NoSuchCamera\"",
+      "Scenes/Broken.scene.yaml: Scenes/Broken.scene.yaml:10: no component type \"NoSuchComponent\"",
+      "Scenes/Broken.scene.yaml: Scenes/Broken.scene.yaml:11: Camera has no field \"noSuchField\"",
+      "Scenes/Broken.scene.yaml: Scenes/Broken.scene.yaml:12: no template \"Template/NoSuchTemplate\"",
+      "Skeletons/Broken.skeleton.yaml: Skeletons/Broken.skeleton.yaml:9: no picture \"Art/NoSuchParts\"",
+      "Trees/Broken.tree.yaml: Trees/Broken.tree.yaml:4: no task type \"NoSuchTask\"",
+      "Config/Broken.csv: ", "Template/Broken.yaml: Template/Broken.yaml:5: no asset \"Art/UI/NoSuchPicture\""}},
+    {"unknown-ids",
+     "ids of objects",
+     {"Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.flag \"P2_notAFlag\" is not a flag",
+      "Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.prop \"no_such_prop\" is not a prop",
+      "Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.level \"Level_Nowhere\" is not a scene",
+      "Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.text \"no_such_text\" is not a text id",
+      "Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.texts \"missing_too\" is not a text id",
+      "Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.audio \"NoSuchSound\" is not an audio id",
+      "Template/Ids.yaml: Ids/Unknown: LocalizationLabel.key \"no_such_label\" is not a text id"}},
+    {"languages",
+     "both languages have every text",
+     {"Config/lang_zh.csv: no text \"game_title\", which Config/lang_en.csv has"}},
+    {"languages", "the tables' texts have glyphs", {"Config/lang_zh.csv: glyph_test: no glyph for '\uE000' U+E000"}},
+    {"languages", "labels have glyphs", {"Template/Glyphs.yaml: Glyphs: Label.text: no glyph for '\uE001' U+E001"}},
+    {"missing-clip",
+     "audio clips exist",
+     {"AudioSystemSetting.yaml: Ghost: no clip \"Audios/NoSuchClip\"",
+      "AudioSystemSetting.yaml: Mixed: no clip \"Audios/NoSuchEither\""}},
+    {"start-scene",
+     "the launcher keeps the interface",
+     {"Scenes/Start.scene.yaml: UICamera: the launcher's uiCamera is not a child of the launcher's object",
+      "Scenes/Start.scene.yaml: GameLauncher: GameLauncher.windowLayer is not set"}},
+    {"start-scene",
+     "the main camera is the root camera",
+     {"Scenes/Start.scene.yaml: GameLauncher/Main Camera: the main camera is a child of the launcher's object"}},
+    {"start-scene",
+     "the launcher keeps its services",
+     {"Scenes/Start.scene.yaml: GameLauncher: the launcher's object keeps no Quarrow.HintPool"}},
+    {"start-scene",
+     "the fade and the backdrop start clear",
+     {"UI/CameraFade.yaml: the root's CanvasGroup alpha is not 0"}},
+    {"start-scene", "every scene has a main camera", {"Scenes/Empty.scene.yaml: has no main camera"}},
+    {"screens",
+     "screens' roots",
+     {"UI/Bare.yaml: the root has no ReferenceCollector", "UI/Bare.yaml: the root has no CanvasGroup",
+      "UI/Bare.yaml: the root's pivot is not the centre"}},
+    {"screens", "the main view lets touches through", {"UI/MainView.yaml: MainView/Shade: covers the scene"}},
+    {"screens", "the menu", {"UI/MenuView.yaml: MenuView/CleanJigsawGameDataBtn: is shown"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Packs, BrokenPacks, testing::ValuesIn(brokenPacks),
                          [](const testing::TestParamInfo<BrokenPack>& info) {
                              std::string name;
-                             for (char c : std::string(info.param.folder)) {
+                             for (char c : std::string(info.param.folder) + "_" + info.param.check) {
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              }
                              return name;

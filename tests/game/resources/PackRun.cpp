@@ -67,6 +67,7 @@ public:
                 pack.tables.emplace_back(file, std::make_shared<OrlimGame::CSV>(*text));
                 ReadThroughClass(file.path);
             }
+        } else if (ext == ".yaml" && LoadSettings(file)) {
         } else if (!inScope) {
         } else if (ext == ".scene.yaml") {
             LoadScene(file);
@@ -93,16 +94,21 @@ private:
         pack.objects.push_back({file, true, reader.Read(*node)});
     }
 
-    /// A settings asset is named after its described kind; any other file holding one object is a template.
-    void LoadYaml(const PackFile& file) {
+    /// A settings asset is named after its described kind. Whether the file was one.
+    bool LoadSettings(const PackFile& file) {
         const std::string name = file.path.substr(file.path.rfind('/') + 1);
-        if (auto type = app.Types().Find(name);
-            type && type->create && std::dynamic_pointer_cast<Asset>(type->create())) {
-            if (auto asset = std::static_pointer_cast<Asset>(resources.Load(type->type, file.path))) {
-                pack.settings.emplace_back(file, asset);
-            }
-            return;
+        auto type = app.Types().Find(name);
+        if (!type || !type->create || !std::dynamic_pointer_cast<Asset>(type->create())) {
+            return false;
         }
+        if (auto asset = std::static_pointer_cast<Asset>(resources.Load(type->type, file.path))) {
+            pack.settings.emplace_back(file, asset);
+        }
+        return true;
+    }
+
+    /// Any other file that holds one object is a template.
+    void LoadYaml(const PackFile& file) {
         std::string error;
         auto located = resources.Locate(file.path, {file.extension});
         auto node = located ? ReadDataFile(*located, error) : std::nullopt;
