@@ -1,8 +1,10 @@
 #include "game/GameTypes.h"
 
+#include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
+#include "game/core/scene/SceneTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
 
@@ -12,8 +14,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
     RegisterGameFlowTypes(types);
     RegisterProgressTypes(types);
+    RegisterSceneTypes(types);
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
+    RegisterMiniGameTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}

@@ -9,16 +9,23 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
 /// How a tween plays again: from its start, back and forth, or on from where the last loop ended.
 enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
+
+inline auto DescribeEnum(LoopType) {
+    return std::array{std::pair{"Restart", LoopType::Restart}, std::pair{"Yoyo", LoopType::Yoyo},
+                      std::pair{"Incremental", LoopType::Incremental}};
+}
 
 namespace Detail {
 

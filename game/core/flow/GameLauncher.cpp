@@ -16,6 +16,11 @@
 #include "framework/core/screens/WindowManager.h"
 #include "framework/data/audio/AudioSystem.h"
 #include "framework/data/login/LoginFlow.h"
+#include "game/core/flow/FlowManager.h"
+#include "game/core/flow/GameController.h"
+#include "game/core/flow/GameFlows.h"
+#include "game/core/flow/LevelManager.h"
+#include "game/core/progress/NoteManager.h"
 #include "game/core/utility/GameUtility.h"
 
 namespace Quarrow {
@@ -48,11 +53,14 @@ void GameLauncher::OnInitialized() {
     Visitor::SetPopUiLayer(viewLayer);
     Visitor::SetAdaption(AdaptionModule::Create(rootCamera, rootCanvas));
     Visitor::SetLoginFlow(LoginFlow::SmartLoginFlow());
+    Visitor::SetLevel(Engine::Make<LevelManager>());
     Visitor::SetAudio(AudioSystem::Create());
     Visitor::SetBack(BaseBackManager::Create<ExampleBackManager>());
     auto cameraFade = Visitor::Logic()->Instance<CameraFade>();
     Visitor::Logic()->CreateAsset(cameraFade, cameraFacadeTemplate, topLayer);
     Visitor::SetCameraFade(cameraFade);
+    Visitor::SetGameController(std::make_shared<GameController>());
+    Visitor::Note().Init();
     if (auto camera = Visitor::SceneCamera()) {
         GameUtility::SetCameraPreferredOrthoSize(camera->OrthographicSize());
     }
@@ -60,6 +68,9 @@ void GameLauncher::OnInitialized() {
 
 void GameLauncher::OnLaunch() {
     BaseFrameWork::OnLaunch();
+    // The login goes on loading after its flow is left, and reports back to it.
+    Visitor::Flow().Change<FlowLogin>();
+    Visitor::Flow().Change<FlowMenu>();
 }
 
 } // namespace Quarrow

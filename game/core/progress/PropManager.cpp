@@ -7,12 +7,16 @@
 #include "framework/core/EventCenter.h"
 #include "framework/core/RunState.h"
 #include "framework/core/Visitor.h"
+#include "framework/core/tools/LayerTools.h"
+#include "framework/core/tools/ScreenTools.h"
 #include "framework/data/save/SaveBatch.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/GameArgs.h"
 #include "game/core/progress/PropSaveData.h"
+#include "game/core/scene/props/PropUseArea.h"
 #include "game/core/utility/TouchUtility.h"
+#include "game/interface/widgets/HintPool.h"
 
 namespace Quarrow {
 
@@ -196,6 +200,31 @@ void PropManager::PointerTest() {
     const glm::vec2 position = input->MousePosition();
     if (TouchUtility::IsTouchedUI(position)) {
         return;
+    }
+    auto camera = Visitor::SceneCamera();
+    const auto areas = TouchUtility::PickObjectsOfType<PropUseAreaBase>(
+        position, camera, OrlimGame::OrlimTool::MaskOfLayerName(UseLayer));
+    bool used = false;
+    {
+        // The use, the flag it sets and whatever opens in answer reach the disk in one write.
+        OrlimGame::SaveBatch batch(Store());
+        for (const auto& area : areas) {
+            if (area && area->TryUseProp()) {
+                Visitor::EventCenter().PostEvent(EventConst::UsePropInput,
+                                                 OrlimGame::UsePropInputArgs{area->Owner().Position()});
+                used = true;
+                break;
+            }
+        }
+    }
+    if (!areas.empty() && !used && IsHoldingProp()) {
+        const auto& last = areas.back();
+        auto hints = HintPool::Instance();
+        if (last && hints) {
+            const glm::vec3 screen = OrlimGame::OrlimTool::WorldToScreenPos(last->Owner().Position(), camera);
+            hints->CreateHintItem_Localization(WrongPropHint, glm::vec3(screen.x, screen.y, 0), true,
+                                               Engine::Color(0.996f, 0.976f, 0.89f, 1), false);
+        }
     }
     CancelHoldProp();
 }

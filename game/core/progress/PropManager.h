@@ -17,6 +17,9 @@ class PropManager {
 public:
     /// The Default key of a prop picked in the scene that has not yet reached the backpack.
     static constexpr const char* PendingKey = "Prop_Pending";
+    /// The physics layer of the use areas, and the hint's text id when every area under the pointer refuses.
+    static constexpr const char* UseLayer = "PropUse";
+    static constexpr const char* WrongPropHint = "3300";
 
     /// True from the start of a scene pick-up until its card has reached the prop bar; pick-ups wait while it is.
     bool HasPropPickUp = false;

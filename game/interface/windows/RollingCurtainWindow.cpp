@@ -14,7 +14,7 @@
 #include "framework/data/localization/LocalizationLabel.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "game/core/flow/FlowManager.h"
-#include "game/core/flow/Flows.h"
+#include "game/core/flow/GameFlows.h"
 
 namespace Quarrow {
 namespace {

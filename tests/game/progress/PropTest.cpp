@@ -1,14 +1,25 @@
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "framework/core/EventCenter.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/GameArgs.h"
+#include "game/core/progress/MiniGameManager.h"
+#include "game/core/progress/MiniGameSaveData.h"
 #include "game/core/progress/PropManager.h"
 #include "game/core/progress/PropSaveData.h"
+#include "game/core/scene/props/PropUseArea.h"
 #include "tests/game/support/GameFixture.h"
 
 #include <any>
+#include <cstdlib>
 
 using namespace Quarrow;
 using OrlimGame::Visitor;
@@ -173,6 +184,78 @@ TEST_F(Props, AHandOverAfterTheChaptersDataWereReplacedIsLeftToThatChapter) {
     EXPECT_THAT(BackpackIds(), ElementsAre("Rope"));
     EXPECT_FALSE(store->HasKey(PropManager::PendingKey));
     EXPECT_THAT(posted, ElementsAre("pick Rope"));
+}
+
+} // namespace
+
+namespace {
+
+/// Props with use areas under a camera that shows world point (x, y) at screen pixel (100 x, 100 y).
+struct PropAreas : Props {
+    Engine::Ref<Engine::SceneObject> scene;
+
+    PropAreas() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        std::string error;
+        auto window = Engine::Window::Open(Engine::WindowOptions{}, error);
+        EXPECT_TRUE(window) << error;
+        app.AddService(std::make_shared<Engine::Renderer>(window, glm::vec2(1920, 1080)));
+        Engine::AddPicking(app, *input);
+        auto room = app.GetWorld().CreateScene("Room");
+        auto camera = app.GetWorld().CreateObject("Main Camera", room);
+        camera->SetTag("MainCamera");
+        camera->SetLocalPosition({9.6f, 5.4f, -10});
+        camera->AddComponent<Engine::Camera>()->SetOrthographicSize(5.4f);
+        Saves().Default()->RegisterSubData(MiniGameSaveData::Shared());
+    }
+    Engine::Ref<PropUseArea> Area(const std::string& name, glm::vec3 at, const std::string& prop,
+                                  const std::string& flag) {
+        auto object = app.GetWorld().CreateObject(name);
+        object->SetLocalPosition(at);
+        object->SetLayer(PropUseLayer);
+        object->AddComponent<Engine::BoxCollider2D>();
+        auto area = object->AddComponent<PropUseArea>();
+        area->requirePropID = prop;
+        area->unlockMiniGame = flag;
+        return area;
+    }
+};
+
+TEST_F(PropAreas, OverlappingAreasAreAskedInHitOrderAndTheUseWithWhatOpensInAnswerIsOneWrite) {
+    Area("Lock", {3, 2, 0}, "Key", "B6_doorGame");
+    Area("Door", {3, 2, 0}, "Rope", "P2_dorrGame");
+    Area("Far", {12, 8, 0}, "Rope", "M2_gitaGame");
+    Visitor::EventCenter().AddListener(EventConst::OnMiniGameUnlock,
+                                       OrlimGame::EventHandle<OrlimGame::AnyValue>([](OrlimGame::AnyValue) {
+                                           Saves().Default()->SetString("Doors_Savedata", R"({"P2":1})");
+                                           Saves().Default()->SaveDataNow();
+                                       }));
+    std::vector<glm::vec3> uses;
+    Visitor::EventCenter().AddListener(
+        EventConst::UsePropInput, OrlimGame::EventHandle<OrlimGame::AnyValue>([&uses](OrlimGame::AnyValue args) {
+            uses.push_back(std::any_cast<OrlimGame::UsePropInputArgs>(args).useAreaPosition);
+        }));
+    app.Frame(0.1f);
+    Give("Rope");
+    Give("Key");
+    Manager().HoldProp("Rope");
+    writes = 0;
+
+    Press({300, 200});
+    EXPECT_EQ(writes, 1) << "the use, the flag and the door";
+    EXPECT_TRUE(Visitor::MiniGame().IsUnlock("P2_dorrGame"));
+    EXPECT_FALSE(Visitor::MiniGame().IsUnlock("B6_doorGame"));
+    EXPECT_EQ(PropBackpackSaveData::Shared()->Get("Rope")->usageCount, 1);
+    EXPECT_THAT(uses, ElementsAre(glm::vec3(3, 2, 0)));
+    EXPECT_FALSE(Manager().IsHoldingProp());
+    EXPECT_THAT(Read(DataFile("savedata")), testing::HasSubstr(R"("Doors_Savedata":"{\"P2\":1}")"));
+    EXPECT_THAT(Read(DataFile("savedata")), testing::HasSubstr(R"(\"usageCount\":1)"));
+
+    Manager().HoldProp("Key");
+    Press({1200, 800});
+    EXPECT_FALSE(Manager().IsHoldingProp()) << "every area hit refused: the prop is dropped";
+    EXPECT_TRUE(Manager().ContainsPropInBackpack("Key"));
+    EXPECT_EQ(uses.size(), 1u);
 }
 
 } // namespace

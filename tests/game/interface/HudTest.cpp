@@ -1,0 +1,224 @@
+#include "engine/render/PictureLoaders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/skeleton/CanvasSkeleton.h"
+#include "engine/skeleton/SkeletonAnimator.h"
+#include "engine/skeleton/SkeletonTypes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/EventCenter.h"
+#include "framework/core/GameCenter.h"
+#include "framework/core/Visitor.h"
+#include "framework/core/logic/LogicManager.h"
+#include "framework/core/screens/WindowManager.h"
+#include "framework/data/localization/LanguageId.h"
+#include "framework/data/localization/LocalizationManager.h"
+#include "game/core/flow/EventConst.h"
+#include "game/core/flow/GameArgs.h"
+#include "game/core/progress/PropManager.h"
+#include "game/core/progress/PropSaveData.h"
+#include "game/interface/widgets/PropBarLogic.h"
+#include "game/interface/widgets/PropPopGroupLogic.h"
+#include "game/interface/widgets/PropUIItem.h"
+#include "game/interface/windows/PropPickEffectHandleWindow.h"
+#include "game/interface/windows/PropUseEffectHandleWindow.h"
+#include "tests/game/interface/ScreenFixture.h"
+
+#include <any>
+
+using namespace Quarrow;
+using OrlimGame::Visitor;
+using testing::ElementsAre;
+
+namespace {
+
+/// The shipped effect windows and the main view's prop bar, over a pack of three props.
+struct Hud : Testing::ScreenFixture {
+    std::vector<PropGetPickedArgs> picked;
+
+    Hud() {
+        resources->AddFolder(QUARROW_PACK_DIR);
+        Pack("Config/Prop.csv", "ID,NameKey,UIIcon,UsageCount,DescKey\n"
+                                "apple,name_apple,apple,1,desc_apple\n"
+                                "stamp,name_stamp,stamp,1,desc_stamp\n"
+                                "key,name_key,key,2,desc_key\n");
+        Pack("Config/lang_en.csv", "id,text\ndesc_apple,A ripe apple|still warm|from the sun\ndesc_stamp,A stamp\n");
+        Pack("Icon/PropIcon/apple.png", Read(std::filesystem::path(QUARROW_PACK_DIR) / "Art/Effects/EffectParts.png"));
+        Pack("Icon/PropIcon/stamp.png", Read(std::filesystem::path(QUARROW_PACK_DIR) / "Art/Effects/EffectParts.png"));
+        Pack("Icon/PropIcon/key.png", Read(std::filesystem::path(QUARROW_PACK_DIR) / "Art/Effects/EffectParts.png"));
+        Reindex();
+        Engine::RegisterRenderLoaders(*resources);
+        Engine::RegisterSkeletonLoader(*resources);
+        auto& skeletons = app.AddService(std::make_shared<Engine::SkeletonAnimator>());
+        app.AddFrameStep(Engine::FramePhase::Animate,
+                         [this, &skeletons] { skeletons.Step(app.GetTime().DeltaTime()); });
+        Visitor::Localization().Init(OrlimGame::LanguageId::English, OrlimGame::LanguageId(-1),
+                                     OrlimGame::LanguageId::English);
+        auto store = Saves().Default();
+        store->RegisterSubData(PropSaveData::Shared());
+        store->RegisterSubData(PropBackpackSaveData::Shared());
+        Visitor::EventCenter().AddListener(EventConst::PickUpProp,
+                                           OrlimGame::EventHandle<OrlimGame::AnyValue>([this](OrlimGame::AnyValue v) {
+                                               picked.push_back(std::any_cast<PropGetPickedArgs>(v));
+                                           }));
+    }
+
+    /// Opens the pick-up effect for a prop at a design point and plays it out.
+    std::shared_ptr<PropPickEffectHandleWindow> Pick(const std::string& prop, glm::vec2 at) {
+        auto args = PropPickEffectHandleArgs::Create(at);
+        args->propId = prop;
+        auto window = PropPickEffectHandleWindow::Instance();
+        Visitor::Window()->Open(window, nullptr, args);
+        return window;
+    }
+};
+
+TEST_F(Hud, ThePickEffectShowsTheCardBetweenItsEventsAndHandsThePropOverOnce) {
+    auto window = Pick("apple", {600, 500});
+    Run(0.2f);
+    EXPECT_FALSE(Shown(*window, "clickAnim/card")) << "before showCard";
+    Run(0.6f);
+    EXPECT_TRUE(Shown(*window, "clickAnim/card")) << "between showCard and hideCard";
+    EXPECT_TRUE(picked.empty());
+    Run(0.6f);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].propId, "apple");
+    EXPECT_NE(picked[0].pos, glm::vec3(0)) << "the bar's card flies from where the card was";
+    EXPECT_FALSE(Shown(*window, "clickAnim/card"));
+    EXPECT_TRUE(Visitor::PropMgr().ContainsPropInBackpack("apple"));
+    Run(0.5f);
+    EXPECT_FALSE(Visitor::Window()->IsOpened(window)) << "it closes once its animation is over";
+
+    // Each later show adds its listener once and takes it away at its own hand-over.
+    for (const char* prop : {"stamp", "key"}) {
+        Pick(prop, {900, 700});
+        Run(2);
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    EXPECT_EQ(picked[1].propId, "stamp");
+    EXPECT_EQ(picked[2].propId, "key");
+}
+
+TEST_F(Hud, TheBackKeyDoesNotCloseThePickEffectOnItsWay) {
+    auto window = Pick("apple", {600, 500});
+    Run(0.2f);
+    Visitor::GameCenter()->UIBack();
+    EXPECT_TRUE(Visitor::Window()->IsOpened(window));
+    Run(2);
+    EXPECT_TRUE(Visitor::PropMgr().ContainsPropInBackpack("apple"));
+}
+
+TEST_F(Hud, TheUseEffectClosesItselfAndAnOpeningWhileItPlaysChangesNothing) {
+    auto window = PropUseEffectHandleWindow::Instance();
+    Visitor::Window()->Open(window, nullptr, PropUseEffectHandleArgs::Create({300, 300}));
+    Run(0.2f);
+    Visitor::Window()->Open(window, nullptr, PropUseEffectHandleArgs::Create({900, 900}));
+    auto effect = window->GetComponent<Engine::RectTransform>("clickAnim");
+    EXPECT_EQ(effect->AnchoredPosition(), glm::vec2(300, 300));
+    Run(0.5f);
+    EXPECT_FALSE(Visitor::Window()->IsOpened(window));
+}
+
+/// The main view's prop bar, bound as the view binds it.
+struct Bar : Hud {
+    std::shared_ptr<PropBarLogic> bar;
+    std::shared_ptr<PropPopGroupLogic> bubbles;
+
+    Bar() {
+        auto view = Visitor::Logic()->Instantiate<OrlimGame::OrlimComponent>("UI/MainView", viewLayer);
+        Frames(2);
+        bar = Visitor::Logic()->Instance<PropBarLogic>(view->GetChild("Interactions/PropArea"));
+        bubbles = Visitor::Logic()->Instance<PropPopGroupLogic>(view->GetChild("propPopGroup"));
+        view->GetChild("Interactions")->GetComponent<Engine::CanvasGroup>()->SetAlpha(1);
+    }
+    void Give(const std::string& prop) { Visitor::PropMgr().PickUpProp(PropGetPickedArgs({0, 0, 0}, prop)); }
+    float IconX(size_t card) const { return bar->Cards()[card]->IconRect()->AnchoredPosition().x; }
+};
+
+TEST_F(Bar, ThreePropsStackWithTheFirstInFrontAndTheOthersPeekingOut) {
+    for (const char* prop : {"apple", "stamp", "key"}) {
+        Give(prop);
+    }
+    bar->Init();
+    bar->Enable();
+    Run(0.3f);
+    ASSERT_EQ(bar->Cards().size(), 3u);
+    EXPECT_EQ(bar->CurrentProp()->ID, "apple");
+    EXPECT_EQ(IconX(0), 0.0f);
+    EXPECT_EQ(IconX(1), -40.0f);
+    EXPECT_EQ(IconX(2), -40.0f);
+    EXPECT_TRUE(Shown(*bar, "arrowRight"));
+
+    bar->OnSelectBtnClick();
+    EXPECT_EQ(Visitor::PropMgr().HoldingPropID(), "apple");
+    EXPECT_TRUE(Shown(*bar, "hand"));
+    bar->OnSelectBtnClick();
+    EXPECT_FALSE(Visitor::PropMgr().IsHoldingProp());
+}
+
+TEST_F(Bar, OneUsedUpPropLeavesAndTheLastHidesTheBar) {
+    Give("apple");
+    bar->Init();
+    bar->Enable();
+    Run(0.2f);
+    EXPECT_FALSE(Shown(*bar, "arrowRight")) << "one prop has no arrow";
+    EXPECT_EQ(IconX(0), 0.0f);
+    Visitor::PropMgr().HoldProp("apple");
+    EXPECT_TRUE(Visitor::PropMgr().UseProp("apple"));
+    EXPECT_TRUE(bar->Cards().empty());
+    EXPECT_FALSE(bar->Asset()->ActiveSelf());
+}
+
+TEST_F(Bar, APickUpWithoutAPositionAddsTheCardAtOnceAndFreesTheNextPickUp) {
+    bar->Init();
+    bar->Enable();
+    Visitor::PropMgr().HasPropPickUp = true;
+    Give("stamp");
+    EXPECT_FALSE(Visitor::PropMgr().HasPropPickUp);
+    ASSERT_EQ(bar->Cards().size(), 1u);
+    EXPECT_EQ(bar->CurrentProp()->ID, "stamp");
+    EXPECT_TRUE(bar->Asset()->ActiveSelf());
+}
+
+TEST_F(Bar, SpreadingOutPutsTheHeldPropBack) {
+    Give("apple");
+    Give("stamp");
+    bar->Init();
+    bar->Enable();
+    Visitor::PropMgr().HoldProp("stamp");
+    bar->OnArrowRightBtnClick();
+    EXPECT_FALSE(Visitor::PropMgr().IsHoldingProp());
+    EXPECT_TRUE(bar->IsShowAllProp());
+    EXPECT_FALSE(Shown(*bar, "selectBtn"));
+    bar->onBackBtnClick();
+    Run(0.4f);
+    EXPECT_FALSE(bar->IsShowAllProp());
+}
+
+TEST_F(Bar, AHeldPropsDescriptionRisesLineByLineAndGoesWhenPutDown) {
+    Give("apple");
+    Visitor::PropMgr().HoldProp("apple");
+    Frames(1);
+    ASSERT_EQ(bubbles->ActiveBars().size(), 3u);
+    std::vector<float> heights;
+    for (const auto& bubble : bubbles->ActiveBars()) {
+        heights.push_back(bubble->GetChild("root")->LocalPosition().y);
+    }
+    EXPECT_THAT(heights, ElementsAre(400.0f, 200.0f, 0.0f));
+    Run(1.5f);
+    for (const auto& bubble : bubbles->ActiveBars()) {
+        EXPECT_EQ(bubble->Alpha(), 1.0f);
+    }
+    Visitor::PropMgr().CancelHoldProp();
+    Run(0.4f);
+    EXPECT_EQ(bubbles->ActiveBars().size(), 3u) << "still fading";
+    Run(0.6f);
+    EXPECT_TRUE(bubbles->ActiveBars().empty());
+}
+
+TEST_F(Bar, PuttingDownWithNothingShownDoesNothing) {
+    bubbles->OnCancelHoldProp();
+    Frames(2);
+    EXPECT_TRUE(bubbles->ActiveBars().empty());
+}
+
+} // namespace
