@@ -16,6 +16,7 @@
 #include "game/core/flow/LevelTitleManagerCfg.h"
 #include "game/core/progress/NoteCfg.h"
 #include "game/core/progress/PropCfg.h"
+#include "services/compliance/ui/ComplianceTypes.h"
 
 #include <cstdlib>
 #include <set>
@@ -67,16 +68,14 @@ public:
                 pack.tables.emplace_back(file, std::make_shared<OrlimGame::CSV>(*text));
                 ReadThroughClass(file.path);
             }
-        } else if (ext == ".yaml" && LoadSettings(file)) {
-        } else if (!inScope) {
-        } else if (ext == ".scene.yaml") {
-            LoadScene(file);
-        } else if (ext == ".tree.yaml") {
-            pack.trees.emplace_back(file, resources.Load<BehaviourTreeAsset>(file.path));
-        } else if (ext == ".skeleton.yaml") {
-            pack.skeletons.emplace_back(file, resources.Load<SkeletonData>(file.path));
         } else if (ext == ".yaml") {
-            LoadYaml(file);
+            LoadYaml(file, inScope);
+        } else if (inScope && ext == ".scene.yaml") {
+            LoadScene(file);
+        } else if (inScope && ext == ".tree.yaml") {
+            pack.trees.emplace_back(file, resources.Load<BehaviourTreeAsset>(file.path));
+        } else if (inScope && ext == ".skeleton.yaml") {
+            pack.skeletons.emplace_back(file, resources.Load<SkeletonData>(file.path));
         }
         current = nullptr;
     }
@@ -94,30 +93,31 @@ private:
         pack.objects.push_back({file, true, reader.Read(*node)});
     }
 
-    /// A settings asset is named after its described kind. Whether the file was one.
-    bool LoadSettings(const PackFile& file) {
-        const std::string name = file.path.substr(file.path.rfind('/') + 1);
-        auto type = app.Types().Find(name);
-        if (!type || !type->create || !std::dynamic_pointer_cast<Asset>(type->create())) {
-            return false;
-        }
-        if (auto asset = std::static_pointer_cast<Asset>(resources.Load(type->type, file.path))) {
-            pack.settings.emplace_back(file, asset);
-        }
-        return true;
-    }
-
-    /// Any other file that holds one object is a template.
-    void LoadYaml(const PackFile& file) {
+    /// A file that holds one object is a template; another is a settings asset, named after its described kind.
+    /// Settings are read whatever the scope, since the checks of ids read them.
+    void LoadYaml(const PackFile& file, bool inScope) {
         std::string error;
         auto located = resources.Locate(file.path, {file.extension});
         auto node = located ? ReadDataFile(*located, error) : std::nullopt;
         if (!node) {
-            Log::Error("{}", error);
-        } else if (!IsObject(*node)) {
+            if (inScope) {
+                Log::Error("{}", error);
+            }
+            return;
+        }
+        if (IsObject(*node)) {
+            if (auto loaded = inScope ? resources.Load<Template>(file.path) : nullptr; loaded && loaded->Root()) {
+                pack.objects.push_back({file, false, {loaded->Root()}});
+            }
+            return;
+        }
+        auto type = app.Types().Find(file.path.substr(file.path.rfind('/') + 1));
+        if (type && type->create && std::dynamic_pointer_cast<Asset>(type->create())) {
+            if (auto asset = std::static_pointer_cast<Asset>(resources.Load(type->type, file.path))) {
+                pack.settings.emplace_back(file, asset);
+            }
+        } else if (inScope) {
             Log::Error("neither one object nor a settings asset of a described kind");
-        } else if (auto loaded = resources.Load<Template>(file.path); loaded && loaded->Root()) {
-            pack.objects.push_back({file, false, {loaded->Root()}});
         }
     }
 
@@ -198,6 +198,8 @@ PackRun::PackRun(std::optional<std::filesystem::path> overlay, std::function<voi
         folders.push_back(overlay->string() + "/");
         scope = FilesOf(*overlay);
     }
+    // The compliance module lets the pack load its settings on its first use; the check reads them before that.
+    OrlimGame::AntiAddiction::RegisterComplianceLoaders(run->App().Service<Engine::Resources>(), run->App().Types());
     Loader loader(run->App(), *pack, folders);
     for (const auto& [path, extension] : run->App().Service<Engine::Resources>().List()) {
         loader.Load({path, extension}, !scope || scope->contains({path, extension}));
