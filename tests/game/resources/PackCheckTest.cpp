@@ -81,8 +81,8 @@ struct IdProbe : Engine::Component {
     }
 };
 
-// Each broken pack, laid over the shipped one, and the breaches its check must report. Every breach reported names
-// a file of the broken pack: the shipped files under it stay sound.
+// Each broken pack, laid over the shipped one, and the breaches its check must report, one line of the expected for
+// each. Every breach of any check names a file of the broken pack: the shipped files under it stay sound.
 struct BrokenPack {
     const char* folder;
     const char* check;
@@ -106,6 +106,8 @@ TEST_P(BrokenPacks, AreCaught) {
                                 [&](const std::string& one) { return one.find(expected) != std::string::npos; }))
             << "missing \"" << expected << "\" among:" << Lines(found);
     }
+    // Nothing else of the broken pack is reported by this check: what breaks no rule passes.
+    EXPECT_EQ(found.size(), broken.expected.size()) << Lines(found);
     for (const auto& breach : run.RunAll()) {
         const std::string file = breach.substr(0, breach.find(':'));
         EXPECT_TRUE(std::filesystem::exists(folder / file)) << "a breach outside the broken pack: " << breach;
@@ -161,6 +163,28 @@ const BrokenPack brokenPacks[] = {
       "UI/Bare.yaml: the root's pivot is not the centre"}},
     {"screens", "the main view lets touches through", {"UI/MainView.yaml: MainView/Shade: covers the scene"}},
     {"screens", "the menu", {"UI/MenuView.yaml: MenuView/CleanJigsawGameDataBtn: is shown"}},
+    {"scene-rules",
+     "empty flags that hide for good",
+     {"Scenes/Room.scene.yaml: Lost: Quarrow.Prop.requireGameUnlocked is empty",
+      "Scenes/Room.scene.yaml: Shutter: Quarrow.DeactiveObjectByGameEvent.requireMiniGameUnlock is empty"}},
+    {"scene-rules",
+     "clickables and use areas have colliders",
+     {"Scenes/Room.scene.yaml: Bare: Quarrow.Clickable has no collider"}},
+    {"scene-rules",
+     "the layer PropUse takes no pointer events",
+     {"Scenes/Room.scene.yaml: StrayArea: a use area not on the layer \"PropUse\"",
+      "Scenes/Room.scene.yaml: Main Camera: the camera's mask shows the layer \"PropUse\""}},
+    {"scene-rules",
+     "one game of each event group a scene",
+     {"Scenes/Room.scene.yaml: more than one game that shares event names: Quarrow.P2DoorGame at Door, "
+      "Quarrow.M2_gitaGame at Strings"}},
+    {"scene-rules",
+     "mini-game panels",
+     {"Scenes/Room.scene.yaml: Panel: the mini-game panel is authored inactive",
+      "Scenes/Room.scene.yaml: Panel: the mini-game panel has no child \"Game\""}},
+    {"scene-rules",
+     "mini-games' values",
+     {"Scenes/Room.scene.yaml: Strings: Quarrow.M2_gitaGame.preMiniGameID \"None\" must be a real flag"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Packs, BrokenPacks, testing::ValuesIn(brokenPacks),
