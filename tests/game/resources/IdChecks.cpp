@@ -2,6 +2,7 @@
 #include "engine/behaviour/BehaviourTreeAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Type.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,7 @@
 #include "framework/data/tables/CSV.h"
 #include "game/core/progress/EMiniGame.h"
 #include "game/core/progress/PropCfg.h"
+#include "game/core/scene/props/PropUseArea.h"
 #include "game/core/utility/GameAttributes.h"
 
 namespace Quarrow::PackCheck {
@@ -100,9 +102,45 @@ void EachText(const Node& value, const std::function<void(const std::string&)>& 
     }
 }
 
+/// Tests the marked fields of a record, or of a task, as its value was written: `name` says where it lies. A
+/// text that names a tree's variable ("$name") is no id.
+void TestRecord(const LoadedPack& pack, const TypeInfo& record, const Node& value, const std::string& name,
+                const std::function<void(const std::string&)>& report) {
+    for (const TypeInfo* type = &record; type; type = type->base.get()) {
+        for (const auto& field : type->fields) {
+            const Node* held = value.Find(field.name);
+            for (const auto& kind : held ? Kinds() : std::vector<IdKind>{}) {
+                EachText(*held, [&](const std::string& id) {
+                    if (kind.marks(field) && !id.starts_with("$") && !kind.valid(pack, id)) {
+                        report(name + "." + field.name + " \"" + id + "\" is not " + kind.what);
+                    }
+                });
+            }
+        }
+    }
+}
+
+/// Fields that hold lists of records with marked fields of their own, which a field's description does not reach.
+const TypeInfo* RecordsOf(const TypeInfo& type, const FieldInfo& field) {
+    static const std::pair<const char*, const char*> lists[] = {{"Quarrow.MultiplePropUseArea", "propInfos"}};
+    for (const auto& [owner, name] : lists) {
+        auto described = Application::Current()->Types().Find(owner);
+        if (described && type.IsA(*described) && field.name == name) {
+            return &RecordDescription<MultiplePropUseArea::PropUseInfo>();
+        }
+    }
+    return nullptr;
+}
+
 void TestFields(const LoadedPack& pack, const TypeInfo& type, void* owner,
                 const std::function<void(const std::string&)>& report) {
     type.ForEachField(owner, [&](const FieldInfo& field, void* fieldOwner) {
+        if (const TypeInfo* record = RecordsOf(type, field)) {
+            const Node list = field.write(fieldOwner);
+            for (const auto& item : list.Items()) {
+                TestRecord(pack, *record, item, type.name + "." + field.name, report);
+            }
+        }
         for (const auto& kind : Kinds()) {
             if (!kind.marks(field)) {
                 continue;
@@ -130,26 +168,16 @@ void ObjectIds(const LoadedPack& pack, Breaches& breaches) {
     }
 }
 
-/// Every marked field that a task of a tree gives in its file; a shared field that names a variable is not an id.
+/// Every marked field that a task of a tree gives in its file.
 void TreeIds(const LoadedPack& pack, Breaches& breaches) {
     for (const auto& [file, tree] : pack.trees) {
-        if (!tree) {
-            continue;
-        }
-        for (const auto& task : tree->Tasks()) {
-            if (!task.type || !task.fields.IsMap()) {
-                continue;
-            }
-            for (const auto& field : task.type->fields) {
-                const Node* value = task.fields.Find(field.name);
-                for (const auto& kind : value ? Kinds() : std::vector<IdKind>{}) {
-                    EachText(*value, [&](const std::string& id) {
-                        if (kind.marks(field) && !id.starts_with("$") && !kind.valid(pack, id)) {
-                            breaches.push_back(file.Name() + ": " + task.where + ": " + task.type->name + "." +
-                                               field.name + " \"" + id + "\" is not " + kind.what);
-                        }
-                    });
-                }
+        for (const auto& task : tree ? tree->Tasks() : std::vector<BehaviourTreeAsset::TaskShape>{}) {
+            if (task.type && task.fields.IsMap()) {
+                // The task's place is "file:line"; its line is enough beside the pack's name of the file.
+                const std::string line = task.where.substr(task.where.rfind(':') + 1);
+                TestRecord(pack, *task.type, task.fields, task.type->name, [&](const std::string& what) {
+                    breaches.push_back(file.Name() + ":" + line + ": " + what);
+                });
             }
         }
     }

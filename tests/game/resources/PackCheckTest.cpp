@@ -1,5 +1,6 @@
 #include "PackCheck.h"
 
+#include "engine/behaviour/BehaviourTask.h"
 #include "engine/core/Application.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/Component.h"
@@ -81,6 +82,20 @@ struct IdProbe : Engine::Component {
     }
 };
 
+/// A task of the broken packs' own, with a flag field, for trees.
+struct IdTask : Engine::ActionTask {
+    std::string flag;
+
+    static void Describe(Engine::TypeBuilder<IdTask>& type) {
+        type.Base<Engine::ActionTask>().Field("flag", &IdTask::flag).Attribute(Quarrow::FlagIdAttribute());
+    }
+};
+
+void ProbeTypes(Engine::Application& app) {
+    app.Types().Register<IdProbe>("PackCheck.IdProbe");
+    app.Types().Register<IdTask>("PackCheck.IdTask");
+}
+
 // Each broken pack, laid over the shipped one, and the breaches its check must report, one line of the expected for
 // each. Every breach of any check names a file of the broken pack: the shipped files under it stay sound.
 struct BrokenPack {
@@ -89,12 +104,26 @@ struct BrokenPack {
     std::vector<std::string> expected;
 };
 
-class BrokenPacks : public testing::TestWithParam<BrokenPack> {};
+// Cases of one pack follow each other and share its run; one application runs at a time.
+class BrokenPacks : public testing::TestWithParam<BrokenPack> {
+protected:
+    static PackRun& RunOf(const std::filesystem::path& folder) {
+        if (!run || folder != runFolder) {
+            run.reset();
+            run = std::make_unique<PackRun>(folder, ProbeTypes);
+            runFolder = folder;
+        }
+        return *run;
+    }
+    static void TearDownTestSuite() { run.reset(); }
+    static inline std::unique_ptr<PackRun> run;
+    static inline std::filesystem::path runFolder;
+};
 
 TEST_P(BrokenPacks, AreCaught) {
     const BrokenPack& broken = GetParam();
     const std::filesystem::path folder = std::filesystem::path(QUARROW_FIXTURES) / "packcheck" / broken.folder;
-    PackRun run(folder, [](Engine::Application& app) { app.Types().Register<IdProbe>("PackCheck.IdProbe"); });
+    const PackRun& run = RunOf(folder);
     ASSERT_EQ(run.Failure(), "");
     const auto check = std::find_if(Checks().begin(), Checks().end(),
                                     [&](const Check& one) { return std::string(one.name) == broken.check; });
@@ -133,7 +162,9 @@ const BrokenPack brokenPacks[] = {
       "Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.text \"no_such_text\" is not a text id",
       "Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.texts \"missing_too\" is not a text id",
       "Template/Ids.yaml: Ids/Unknown: PackCheck.IdProbe.audio \"NoSuchSound\" is not an audio id",
-      "Template/Ids.yaml: Ids/Unknown: LocalizationLabel.key \"no_such_label\" is not a text id"}},
+      "Template/Ids.yaml: Ids/Unknown: LocalizationLabel.key \"no_such_label\" is not a text id",
+      "Template/Ids.yaml: Ids/Unknown: Quarrow.MultiplePropUseArea.propInfos.requirePropID \"lost\" is not a prop"}},
+    {"unknown-ids", "ids of trees", {"Trees/Ids.tree.yaml:8: PackCheck.IdTask.flag \"P2_notAFlag\" is not a flag"}},
     {"languages",
      "both languages have every text",
      {"Config/lang_zh.csv: no text \"game_title\", which Config/lang_en.csv has"}},
