@@ -194,6 +194,44 @@ void SettingsIds(const LoadedPack& pack, Breaches& breaches) {
     }
 }
 
+/// The columns of the game's tables that name texts or pictures: a missing one shows blank.
+void TableIds(const LoadedPack& pack, Breaches& breaches) {
+    struct Column {
+        const char* table;
+        const char* column;
+        /// The folder of the pictures it names; null for a text id.
+        const char* pictures;
+    };
+    static const Column columns[] = {
+        {"Config/Prop", "NameKey", nullptr},           {"Config/Prop", "DescKey", nullptr},
+        {"Config/Prop", "UIIcon", "Icon/PropIcon/"},   {"Config/Note", "TitleKey", nullptr},
+        {"Config/Note", "ContentKey", nullptr},        {"Config/LevelTitleManager", "TitleID", nullptr},
+        {"Config/achievement", "title", nullptr},      {"Config/achievement", "lockDesc", nullptr},
+        {"Config/achievement", "unlockDesc", nullptr},
+    };
+    const auto& resources = Application::Current()->Service<Resources>();
+    for (const auto& column : columns) {
+        const OrlimGame::CSV* table = pack.Table(column.table);
+        if (!table || !pack.InScope({column.table, ".csv"})) {
+            continue;
+        }
+        for (const auto& [id, row] : table->Datas()) {
+            auto cell = row->find(column.column);
+            const std::string value = cell == row->end() ? "" : cell->second;
+            if (value.empty()) {
+                continue;
+            }
+            if (!column.pictures && !IsTextId(pack, value)) {
+                breaches.push_back(std::string(column.table) + ".csv: " + id + ": " + column.column + " \"" + value +
+                                   "\" is not a text id of every language table");
+            } else if (column.pictures && !resources.Locate(column.pictures + value, {".png", ".jpg", ".jpeg"})) {
+                breaches.push_back(std::string(column.table) + ".csv: " + id + ": " + column.column +
+                                   " names no picture \"" + column.pictures + value + "\"");
+            }
+        }
+    }
+}
+
 /// Every clip an audio id names lies under "Audios/".
 void AudioClipsExist(const LoadedPack& pack, Breaches& breaches) {
     auto settings = AudioSettings(pack);
@@ -218,6 +256,7 @@ std::vector<Check> IdChecks() {
     return {{"ids of objects", ObjectIds},
             {"ids of trees", TreeIds},
             {"ids of settings", SettingsIds},
+            {"ids of tables", TableIds},
             {"audio clips exist", AudioClipsExist}};
 }
 

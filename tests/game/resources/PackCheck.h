@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ struct LoadedPack {
     std::vector<std::pair<PackFile, std::shared_ptr<Engine::Asset>>> settings;
     /// The error lines logged while loading, each as "FILE: line".
     std::vector<std::string> faults;
+    /// The files checked: those of a broken pack laid over the shipped one, or every file.
+    std::optional<std::set<std::pair<std::string, std::string>>> scope;
+
+    /// Whether the file is checked; the rows of tables outside the scope serve only for lookups.
+    bool InScope(const PackFile& file) const { return !scope || scope->contains({file.path, file.extension}); }
 
     const ObjectFile* Scene(std::string_view path) const;
     const OrlimGame::CSV* Table(std::string_view path) const;

@@ -193,16 +193,15 @@ PackRun::PackRun(std::optional<std::filesystem::path> overlay, std::function<voi
         return;
     }
     std::vector<std::string> folders{std::filesystem::path(ShippedPack()).string() + "/"};
-    std::optional<std::set<std::pair<std::string, std::string>>> scope;
     if (overlay) {
         folders.push_back(overlay->string() + "/");
-        scope = FilesOf(*overlay);
+        pack->scope = FilesOf(*overlay);
     }
     // The compliance module lets the pack load its settings on its first use; the check reads them before that.
     OrlimGame::AntiAddiction::RegisterComplianceLoaders(run->App().Service<Engine::Resources>(), run->App().Types());
     Loader loader(run->App(), *pack, folders);
     for (const auto& [path, extension] : run->App().Service<Engine::Resources>().List()) {
-        loader.Load({path, extension}, !scope || scope->contains({path, extension}));
+        loader.Load({path, extension}, pack->InScope({path, extension}));
     }
 }
 

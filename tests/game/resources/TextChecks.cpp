@@ -101,6 +101,9 @@ void LanguagesMatch(const LoadedPack& pack, Breaches& breaches) {
             breaches.push_back("Config/language.csv: names " + path + ".csv, which is missing");
             continue;
         }
+        if (!pack.InScope({path, ".csv"})) {
+            continue;
+        }
         for (const auto& other : tables) {
             const auto* against = pack.Table(other);
             if (!against || other == path) {
@@ -120,7 +123,7 @@ void TableGlyphs(const LoadedPack& pack, Breaches& breaches) {
     GlyphTest test(pack);
     auto tables = TextTables(pack);
     for (const auto& path : tables) {
-        if (const auto* table = pack.Table(path)) {
+        if (const auto* table = pack.Table(path); table && pack.InScope({path, ".csv"})) {
             for (const auto& [id, row] : table->Datas()) {
                 if (auto missing = test.Missing(Cell(*row, "text"), true); !missing.empty()) {
                     breaches.push_back(path + ".csv: " + id + ": no glyph for " + missing);
@@ -128,7 +131,7 @@ void TableGlyphs(const LoadedPack& pack, Breaches& breaches) {
             }
         }
     }
-    if (const auto* languages = pack.Table("Config/language")) {
+    if (const auto* languages = pack.Table("Config/language"); languages && pack.InScope({"Config/language", ".csv"})) {
         for (const auto& [id, row] : languages->Datas()) {
             if (auto missing = test.Missing(Cell(*row, "displayName"), false); !missing.empty()) {
                 breaches.push_back("Config/language.csv: " + id + ": no glyph for " + missing);
