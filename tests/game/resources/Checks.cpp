@@ -76,17 +76,18 @@ Component* ComponentOf(const SceneObject& object, std::string_view typeName) {
     return HasType(typeName) ? object.GetComponent(typeName).TryGet() : nullptr;
 }
 
-std::optional<std::string> FieldText(const Component& component, std::string_view field) {
+std::optional<Node> FieldValue(const Component& component, std::string_view field) {
     if (!component.Type()) {
         return std::nullopt;
     }
     void* owner = component.Type()->Adjust(const_cast<Component&>(component));
     const FieldInfo* info = component.Type()->FindField(field, owner);
-    if (!info) {
-        return std::nullopt;
-    }
-    Node value = info->write(owner);
-    return value.IsScalar() ? std::optional(value.Scalar()) : std::nullopt;
+    return info ? std::optional(info->write(owner)) : std::nullopt;
+}
+
+std::optional<std::string> FieldText(const Component& component, std::string_view field) {
+    auto value = FieldValue(component, field);
+    return value && value->IsScalar() ? std::optional(value->Scalar()) : std::nullopt;
 }
 
 std::string At(const ObjectFile& file, const SceneObject& object, const std::string& what) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Run.h"
+#include "engine/core/Node.h"
 
 #include <filesystem>
 #include <functional>
@@ -116,6 +117,8 @@ void ForEachObject(const std::vector<std::shared_ptr<Engine::SceneObject>>& root
 Engine::Component* ComponentOf(const Engine::SceneObject& object, std::string_view typeName);
 /// Whether the run registered a type of that name: rules on classes still to come are skipped until they exist.
 bool HasType(std::string_view typeName);
+/// The value of a described field of a component, as data; nothing when it has no such field.
+std::optional<Engine::Node> FieldValue(const Engine::Component& component, std::string_view field);
 /// The text of a described scalar field of a component, or nothing when it has no such field.
 std::optional<std::string> FieldText(const Engine::Component& component, std::string_view field);
 /// "FILE: object path: what", the form of every breach inside an object file.

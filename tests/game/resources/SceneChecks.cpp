@@ -9,6 +9,8 @@
 #include "engine/scene/World.h"
 #include "game/core/progress/EMiniGame.h"
 
+#include <algorithm>
+
 namespace Quarrow::PackCheck {
 namespace {
 
@@ -92,6 +94,63 @@ void PropUseTakesNoPointerEvents(const LoadedPack& pack, Breaches& breaches) {
                 breaches.push_back(At(file, object, "the camera's mask shows the layer \"PropUse\""));
             }
         });
+    }
+}
+
+/// A masked exit shows the chapter-title mask once, behind its flag, with its three lines, then enters its scene.
+void MaskedExitsAreWhole(const LoadedPack& pack, Breaches& breaches) {
+    for (const auto& file : pack.objects) {
+        ForEachObject(file.roots, [&](const SceneObject& object) {
+            const Component* exit = ComponentOf(object, "Quarrow.JumpScene");
+            if (!exit || FieldText(*exit, "isShowMask").value_or("false") != "true") {
+                return;
+            }
+            const auto none = [](const std::string& text) { return text.empty() || text == "None"; };
+            std::string lacks;
+            if (none(FieldText(*exit, "targetLevel").value_or(""))) {
+                lacks += " a level,";
+            }
+            if (none(FieldText(*exit, "targetScene").value_or(""))) {
+                lacks += " a scene,";
+            }
+            if (!IsMiniGameName(FieldText(*exit, "unlockByMiniGame").value_or("None")) ||
+                FieldText(*exit, "unlockByMiniGame") == "None") {
+                lacks += " a flag,";
+            }
+            auto texts = FieldValue(*exit, "texts").value_or(Node());
+            const bool three =
+                texts.Items().size() == 3 && std::all_of(texts.Items().begin(), texts.Items().end(),
+                                                         [](const Node& text) { return !text.Scalar().empty(); });
+            if (!three) {
+                lacks += " three dialogue ids,";
+            }
+            if (!lacks.empty()) {
+                lacks.pop_back();
+                breaches.push_back(At(file, object, "a masked Quarrow.JumpScene lacks" + lacks));
+            }
+        });
+    }
+}
+
+/// A level records itself on the level map under its own name, and carries the framework's level object.
+void LevelsKnowThemselves(const LoadedPack& pack, Breaches& breaches) {
+    for (const auto& file : pack.objects) {
+        const std::string name = file.file.path.substr(file.file.path.rfind('/') + 1);
+        if (!file.scene || !name.starts_with("Level_")) {
+            continue;
+        }
+        bool mapped = false, level = false;
+        ForEachObject(file.roots, [&](const SceneObject& object) {
+            const Component* map = ComponentOf(object, "Quarrow.LevelMapObject");
+            mapped = mapped || (map && FieldText(*map, "levelName") == name);
+            level = level || ComponentOf(object, "LevelObject");
+        });
+        if (!mapped) {
+            breaches.push_back(file.file.Name() + ": no Quarrow.LevelMapObject with the levelName \"" + name + "\"");
+        }
+        if (!level) {
+            breaches.push_back(file.file.Name() + ": no LevelObject");
+        }
     }
 }
 
@@ -179,6 +238,8 @@ std::vector<Check> SceneChecks() {
     return {{"empty flags that hide for good", EmptyFlagsHide},
             {"clickables and use areas have colliders", TappablesHaveColliders},
             {"the layer PropUse takes no pointer events", PropUseTakesNoPointerEvents},
+            {"masked exits", MaskedExitsAreWhole},
+            {"levels know their names", LevelsKnowThemselves},
             {"one game of each event group a scene", OneGameOfEachGroup},
             {"mini-game panels", PanelsAreWhole},
             {"mini-games' values", GameValues}};

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/logic/ReferenceCollector.h"
 #include "game/core/flow/CardDataId.h"
@@ -117,12 +118,81 @@ void MenuRules(const LoadedPack& pack, Breaches& breaches) {
     });
 }
 
+/// The object a screen's references store under `key`, or null.
+const SceneObject* Referenced(const SceneObject& holder, const std::string& key) {
+    auto references = holder.GetComponent<OrlimGame::ReferenceCollector>();
+    auto object = references ? references->GetObject(key).As<SceneObject>() : Ref<SceneObject>();
+    return object.TryGet();
+}
+
+/// Whether a graphic of the object, or below it, takes touches.
+bool CatchesTouches(const SceneObject& object) {
+    bool catches = false;
+    for (const auto& graphic : object.GetComponents<Graphic>()) {
+        catches = catches || (graphic->RaycastTarget() && graphic->Enabled());
+    }
+    for (const auto& child : object.Children()) {
+        catches = catches || CatchesTouches(*child.TryGet());
+    }
+    return catches;
+}
+
+/// The prop bar lays its cards out on the grid it names "PropParent", and the held prop's "hand" lets taps through
+/// to the card beneath.
+void PropBarParts(const LoadedPack& pack, Breaches& breaches) {
+    const ObjectFile* view = Template(pack, "UI/MainView");
+    if (!view) {
+        return;
+    }
+    ForEachObject(view->roots, [&](const SceneObject& object) {
+        if (const SceneObject* parent = Referenced(object, "PropParent");
+            parent && !parent->GetComponent<GridLayout>()) {
+            breaches.push_back(At(*view, *parent, "the prop bar's \"PropParent\" has no GridLayout"));
+        }
+        if (const SceneObject* hand = Referenced(object, "hand"); hand && CatchesTouches(*hand)) {
+            breaches.push_back(At(*view, *hand, "the prop bar's \"hand\" takes touches"));
+        }
+    });
+}
+
+/// The effect windows place "clickAnim" from the lower left, in design units.
+void EffectsAnchoredBottomLeft(const LoadedPack& pack, Breaches& breaches) {
+    for (const char* path : {"UI/PropPickEffectHandleWindow", "UI/PropUseEffectHandleWindow"}) {
+        const ObjectFile* window = Template(pack, path);
+        const SceneObject* anim =
+            window && !window->roots.empty() ? Referenced(*window->roots.front(), "clickAnim") : nullptr;
+        auto rect = anim ? anim->GetComponent<RectTransform>() : Ref<RectTransform>();
+        if (window && (!rect || rect->AnchorMin() != glm::vec2(0) || rect->AnchorMax() != glm::vec2(0))) {
+            breaches.push_back(window->file.Name() + ": \"clickAnim\" is not anchored at the lower left");
+        }
+    }
+}
+
+/// The mask window exists to catch every touch while it is open.
+void MaskCatchesTouches(const LoadedPack& pack, Breaches& breaches) {
+    const ObjectFile* mask = Template(pack, "UI/MaskWindow");
+    if (!mask || mask->roots.empty()) {
+        return;
+    }
+    const SceneObject& root = *mask->roots.front();
+    bool catches = false;
+    for (const auto& graphic : root.GetComponents<Graphic>()) {
+        catches = catches || (graphic->RaycastTarget() && graphic->Enabled());
+    }
+    if (!catches || !TakesTouches(root) || !CoversScreen(root)) {
+        breaches.push_back(mask->file.Name() + ": the root does not catch touches over the whole screen");
+    }
+}
+
 } // namespace
 
 std::vector<Check> ScreenChecks() {
     return {{"screens' roots", ScreenRoots},
             {"the main view lets touches through", MainViewLetsTouchesThrough},
-            {"the menu", MenuRules}};
+            {"the menu", MenuRules},
+            {"the prop bar", PropBarParts},
+            {"the effect windows' clickAnim", EffectsAnchoredBottomLeft},
+            {"the mask window catches touches", MaskCatchesTouches}};
 }
 
 } // namespace Quarrow::PackCheck
