@@ -52,7 +52,11 @@ public:
         : app(app), resources(app.Service<Resources>()), pack(pack), folders(std::move(folders)) {
         listener = app.GetLogger().AddListener([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error && current) {
-                this->pack.faults.push_back(current->Name() + ": " + Readable(std::string(line)));
+                // A line that begins with the file it is about (a template a scene uses, say) stands as it is.
+                std::string readable = Readable(std::string(line));
+                const std::string about = readable.substr(0, readable.find(':'));
+                const bool named = about.ends_with(".yaml") || about.ends_with(".csv");
+                this->pack.faults.push_back(named ? readable : current->Name() + ": " + readable);
             }
         });
     }
