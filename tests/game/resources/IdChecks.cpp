@@ -207,7 +207,7 @@ void TableIds(const LoadedPack& pack, Breaches& breaches) {
         {"Config/Prop", "UIIcon", "Icon/PropIcon/"},   {"Config/Note", "TitleKey", nullptr},
         {"Config/Note", "ContentKey", nullptr},        {"Config/LevelTitleManager", "TitleID", nullptr},
         {"Config/achievement", "title", nullptr},      {"Config/achievement", "lockDesc", nullptr},
-        {"Config/achievement", "unlockDesc", nullptr},
+        {"Config/achievement", "unlockDesc", nullptr}, {"Config/Dialogue", "localizationKey", nullptr},
     };
     const auto& resources = Application::Current()->Service<Resources>();
     for (const auto& column : columns) {
