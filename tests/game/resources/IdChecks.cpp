@@ -109,7 +109,10 @@ void TestRecord(const LoadedPack& pack, const TypeInfo& record, const Node& valu
     for (const TypeInfo* type = &record; type; type = type->base.get()) {
         for (const auto& field : type->fields) {
             const Node* held = value.Find(field.name);
-            for (const auto& kind : held ? Kinds() : std::vector<IdKind>{}) {
+            if (!held) {
+                continue;
+            }
+            for (const auto& kind : Kinds()) {
                 EachText(*held, [&](const std::string& id) {
                     if (kind.marks(field) && !id.starts_with("$") && !kind.valid(pack, id)) {
                         report(name + "." + field.name + " \"" + id + "\" is not " + kind.what);
@@ -171,7 +174,10 @@ void ObjectIds(const LoadedPack& pack, Breaches& breaches) {
 /// Every marked field that a task of a tree gives in its file.
 void TreeIds(const LoadedPack& pack, Breaches& breaches) {
     for (const auto& [file, tree] : pack.trees) {
-        for (const auto& task : tree ? tree->Tasks() : std::vector<BehaviourTreeAsset::TaskShape>{}) {
+        if (!tree) {
+            continue;
+        }
+        for (const auto& task : tree->Tasks()) {
             if (task.type && task.fields.IsMap()) {
                 // The task's place is "file:line"; its line is enough beside the pack's name of the file.
                 const std::string line = task.where.substr(task.where.rfind(':') + 1);
