@@ -6,6 +6,7 @@
 #include "services/account/ALMessageBox.h"
 #include "services/account/AccountTypes.h"
 #include "services/online/client/ServiceConfig.h"
+#include "services/samples/SampleTypes.h"
 
 namespace FennicGameService {
 
@@ -18,6 +19,7 @@ void RegisterServicesTypes(Engine::TypeRegistry& types) {
     types.Register<UserLogin::ALDarkModal>("ALDarkModal");
     types.Register<UserLogin::ALMessageBox>("ALMessageBox");
     UserLogin::RegisterAccountTypes(types);
+    RegisterSampleTypes(types);
 }
 
 void RegisterServicesLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
