@@ -42,7 +42,8 @@ protected:
         options.verbose = true;
         run = std::make_unique<Quarrow::Run>(options);
         ASSERT_EQ(run->Open(), "");
-        run->App().GetLogger().AddListener([this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+        run->App().GetLogger().AddListener(
+            [this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
         Frames(2);
         FennicGameService::UserLogin::AccountLoginSystem::Instance().StartSystem("fennic", true, false);
     }
@@ -61,7 +62,8 @@ protected:
         ASSERT_TRUE(done());
     }
     bool Logged(const std::string& text) const {
-        return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
     template <typename W>
     Engine::Ref<W> Window(const std::string& name) {

@@ -16,7 +16,6 @@
 #include "services/online/modules/UserModule.h"
 
 #include <gmock/gmock.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -138,8 +137,8 @@ TEST_F(LoginWindow, AServerThatIsDownUntrustedOrStalledEndsInTheFailurePath) {
         std::string authorityFile;
         int seconds;
     };
-    for (const Case& test : {Case{"https://127.0.0.1:1", config->authorityFile, 10},
-                             Case{server.Root(), "", 10}, Case{stalled, config->authorityFile, 40}}) {
+    for (const Case& test : {Case{"https://127.0.0.1:1", config->authorityFile, 10}, Case{server.Root(), "", 10},
+                             Case{stalled, config->authorityFile, 40}}) {
         config->url = test.url;
         config->authorityFile = test.authorityFile;
         Type(window, "player", "pw-123456");
