@@ -34,6 +34,7 @@ void InputTextItem::Awake() {
     if (!_inputField) {
         return;
     }
+    ValueChanged(_inputField->Text());
     _inputField->onValueChanged.Add(Engine::Bind(this, &InputTextItem::ValueChanged));
     _inputField->onEndEdit.Add(Engine::Bind(this, &InputTextItem::EndEdit));
 }

@@ -8,8 +8,8 @@ namespace Engine {
 class Label;
 } // namespace Engine
 
-/// A text field of the account windows with its prompt, shown while the field is empty, and a line for its format
-/// error, which the window's check fills when the editing ends.
+/// A text field of the account windows with its prompt, shown exactly while the field is empty, and a line for its
+/// format error, which the window's check fills when the editing ends.
 class InputTextItem : public Engine::Script {
 public:
     Engine::Ref<Engine::TextField> _inputField;

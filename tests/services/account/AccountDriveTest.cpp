@@ -28,11 +28,11 @@ tap RegisterConfirm
 until text 请阅读并同意协议 5
 tap InfoConfirm
 until gone InfoConfirm 5
-tap NewAccountField/Box
+tap NewAccountField
 type wren_07
-tap NewPasswordField/Box
+tap NewPasswordField
 type brush_2468
-tap PhoneField/Box
+tap PhoneField
 type 13812345678
 tap RegisterAgreement
 tap SendCode
@@ -41,9 +41,9 @@ include {dir}/code.play
 tap RegisterConfirm
 until log 注册成功 打开登录窗口 30
 until LoginConfirm 5
-tap AccountField/Box
+tap AccountField
 type wren_07
-tap PasswordField/Box
+tap PasswordField
 type brush_2468
 tap AgreementToggle
 tap LoginConfirm
@@ -60,7 +60,7 @@ tap StartAccounts
 tap OpenLogin
 until LoginConfirm 5
 until text wren_07 5
-tap PasswordField/Box
+tap PasswordField
 type not-the-password
 tap LoginConfirm
 until text 账号或密码错误 30
@@ -83,7 +83,7 @@ struct AccountDrive : testing::Test {
             [this](const std::string&, const std::string& code) {
                 std::lock_guard lock(smsMutex);
                 codes.push_back(code);
-                std::ofstream(root / "code.play") << "tap CodeField/Box\ntype " << code << "\n";
+                std::ofstream(root / "code.play") << "tap CodeField\ntype " << code << "\n";
             },
     }};
 
