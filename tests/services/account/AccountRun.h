@@ -29,11 +29,10 @@ protected:
         std::filesystem::remove_all(root);
     }
 
-    /// Starts the game; `url` empty for the scripted server.
-    void Open(const std::string& url = "") {
+    /// Starts the game; `url` empty for the scripted server, else a server with the authority `authority`.
+    void Open(const std::string& url = "", const std::string& authority = ServiceTesting::Fixtures + "/authority.pem") {
         std::ofstream(root / "pack" / "ServiceConfig.yaml")
-            << "url: " << (url.empty() ? server.Root() : url) << "\nauthorityFile: " << ServiceTesting::Fixtures
-            << "/authority.pem\n";
+            << "url: " << (url.empty() ? server.Root() : url) << "\nauthorityFile: " << authority << "\n";
         Quarrow::Options options;
         options.dataDir = root / "data";
         options.resources.push_back(root / "pack");
