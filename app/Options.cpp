@@ -24,6 +24,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, const s
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     cli.add_option("--frames", frames, "Quit after this many frames");
     cli.add_flag("--verbose", options.verbose, "Log information lines too");
+    cli.add_flag("--report-first-frame", options.reportFirstFrame,
+                 "Print \"first-frame NANOSECONDS\", the monotonic clock, once the first frame is shown");
     cli.set_version_flag("--version", std::string("quarrow 1.0.0"));
     if (rest) {
         cli.allow_extras();

@@ -18,6 +18,8 @@ struct Options {
     bool fullscreen = false;
     std::optional<int64_t> frames;
     bool verbose = false;
+    /// Prints the monotonic clock at the first frame shown, for the start-up benchmark.
+    bool reportFirstFrame = false;
     /// No window: the driver draws off screen.
     bool headless = false;
 };

@@ -35,6 +35,9 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <ctime>
+
 namespace Quarrow {
 
 using namespace Engine;
@@ -187,6 +190,15 @@ SceneLoader& Run::Scenes() {
 void Run::Frame(float seconds) {
     app->Frame(seconds);
     app->Service<Input>().EndFrame();
+    if (options.reportFirstFrame && !firstFrameReported && GetRenderer().LastFrame().drawn) {
+        // Read just after the present, on the clock every process shares, so a driver can set it against the
+        // moment it started this one.
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec);
+        std::fflush(stdout);
+        firstFrameReported = true;
+    }
 }
 
 bool Run::Finished() const {

@@ -53,6 +53,7 @@ private:
     std::shared_ptr<Engine::DataFolder> dataFolder;
     std::unique_ptr<Engine::Application> app;
     bool closed = false;
+    bool firstFrameReported = false;
 };
 
 /// The folder of the shipped pack: beside the program, or where the build put it.

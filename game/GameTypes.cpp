@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
+    RegisterMiniGameTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}

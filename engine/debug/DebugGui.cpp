@@ -84,7 +84,6 @@ DebugGui::DebugGui(const Time& time, Input& input, Renderer& renderer, World& wo
     io.BackendPlatformName = "engine input";
     io.BackendRendererName = "engine screen pass";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-    s.drawing->font = s.font.Build(*io.Fonts);
 
     auto object = world.CreateObject("Debug GUI", world.KeptScene());
     auto layer = object->AddComponent<DebugGuiLayer>();
@@ -115,7 +114,14 @@ void DebugGui::BeginFrame() {
         s.frameOpen = false;
     }
     ImGuiIO& io = ImGui::GetIO();
-    if (s.font.Grown()) {
+    if (!s.drawing->font) {
+        // The atlas of a few thousand glyphs takes a large part of a start: it waits for the first frame that has a
+        // panel. Until then there is no GUI frame, so nothing is drawn and no press is the GUI's.
+        if (onGui.Empty()) {
+            return;
+        }
+        s.drawing->font = s.font.Build(*io.Fonts);
+    } else if (s.font.Grown()) {
         s.drawing->font = s.font.Build(*io.Fonts);
         if (auto layer = s.layer.TryGet()) {
             layer->MarkChanged();

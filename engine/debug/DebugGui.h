@@ -32,8 +32,9 @@ public:
     /// The height of text, in pixels.
     static constexpr float fontPixels = 18;
 
-    /// Reads `fontFile` for its common Chinese and Latin glyphs; one that can't be read is logged and the
-    /// library's own Latin font stands in. Adds the object that draws the GUI to the world's kept scene.
+    /// Reads `fontFile` for its common Chinese and Latin glyphs at the first frame that has a panel; one that
+    /// can't be read is logged then and the library's own Latin font stands in. Adds the object that draws the GUI
+    /// to the world's kept scene.
     DebugGui(const Time& time, Input& input, Renderer& renderer, World& world,
              const std::filesystem::path& fontFile = std::filesystem::path(systemFontFile));
     ~DebugGui();

@@ -284,7 +284,8 @@ private:
                 target = root.Find(rest.substr(0, colon));
                 rest = rest.substr(colon + 1);
             }
-            size_t dot = rest.find('.');
+            // Type names may hold dots ("Quarrow.Door"); field names never do.
+            size_t dot = rest.rfind('.');
             if (!target || dot == std::string_view::npos) {
                 context.Error(value, "no object or field for the override \"" + key + "\"");
                 continue;

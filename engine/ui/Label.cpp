@@ -72,6 +72,16 @@ void Label::SetCharacterSpacing(float value) {
     Relayout();
 }
 
+void Label::SetOutlineColor(const Color& value) {
+    outlineColor = value;
+    Changed();
+}
+
+void Label::SetOutlineWidth(float value) {
+    outlineWidth = value;
+    Changed();
+}
+
 void Label::SetBold(bool value) {
     bold = value;
     Relayout();
@@ -203,9 +213,33 @@ void Label::Append(DrawSink& sink, const glm::vec4&, float alpha) {
     sink.SetTransform(glm::translate(sink.Transform(), glm::vec3(origin, 0)));
     const std::span<const TextQuad> quads(layout.Quads().data(), layout.QuadsShown(visibleCharacters));
     if (!quads.empty() && color.a > 0) {
+        DrawOutline(sink, quads, color.a);
         mesh.Draw(sink, fonts->Atlas(), layout, quads);
     }
     DrawCaret(sink);
+}
+
+void Label::DrawOutline(DrawSink& sink, std::span<const TextQuad> quads, float alpha) {
+    if (outlineWidth <= 0 || outlineColor.a <= 0) {
+        return;
+    }
+    Fonts* fonts = Fonts::OfRunningApplication();
+    outlineQuads.assign(quads.begin(), quads.end());
+    Color rim = outlineColor;
+    rim.a *= alpha;
+    for (TextQuad& quad : outlineQuads) {
+        quad.color = rim;
+    }
+    // Eight copies round the glyph, at the width across and a little less along the diagonals, make a round rim.
+    const float d = outlineWidth * 0.7071f;
+    const glm::mat4 base = sink.Transform();
+    for (glm::vec2 offset :
+         {glm::vec2(outlineWidth, 0), glm::vec2(-outlineWidth, 0), glm::vec2(0, outlineWidth),
+          glm::vec2(0, -outlineWidth), glm::vec2(d, d), glm::vec2(-d, d), glm::vec2(d, -d), glm::vec2(-d, -d)}) {
+        sink.SetTransform(glm::translate(base, glm::vec3(offset, 0)));
+        mesh.Draw(sink, fonts->Atlas(), layout, outlineQuads);
+    }
+    sink.SetTransform(base);
 }
 
 void Label::DrawCaret(DrawSink& sink) {
@@ -257,6 +291,8 @@ void Label::Describe(TypeBuilder<Label>& type) {
         .Field("italic", &Label::italic)
         .Field("noLineStart", &Label::noLineStart)
         .Field("visibleCharacters", &Label::visibleCharacters)
+        .Field("outlineColor", &Label::outlineColor)
+        .Field("outlineWidth", &Label::outlineWidth)
         .Method("SetText", &Label::SetText);
 }
 

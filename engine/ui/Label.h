@@ -52,6 +52,12 @@ public:
     /// Only the first this many characters show; -1 shows all.
     int VisibleCharacters() const { return visibleCharacters; }
     void SetVisibleCharacters(int value);
+    /// A rim of the colour, `outlineWidth` canvas units wide, drawn round every glyph so that text reads on any
+    /// ground; none while the width or the colour's alpha is 0. It fades with the label's own alpha.
+    const Color& OutlineColor() const { return outlineColor; }
+    void SetOutlineColor(const Color& value);
+    float OutlineWidth() const { return outlineWidth; }
+    void SetOutlineWidth(float value);
 
     /// The layout at the rectangle's width, laid out again first when anything changed.
     const TextLayout& Layout();
@@ -75,6 +81,7 @@ private:
     TextOptions Options(float width) const;
     float Width() const;
     void DrawCaret(DrawSink& sink);
+    void DrawOutline(DrawSink& sink, std::span<const TextQuad> quads, float alpha);
 
     std::string text;
     std::shared_ptr<Font> font;
@@ -89,8 +96,11 @@ private:
     bool italic = false;
     std::string noLineStart;
     int visibleCharacters = -1;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
 
     TextLayout layout;
+    std::vector<TextQuad> outlineQuads;
     TextLayout measure;
     GlyphMesh mesh;
     float laidOutWidth = -1;

@@ -37,6 +37,9 @@ sleep 1
 expect 1 "another copy" env SDL_VIDEODRIVER=dummy "$game" --frames 1 --data-dir "$scratch/d"
 kill "$first" 2>/dev/null
 wait "$first" 2>/dev/null
+# The start-up benchmark's line: once, at the first frame shown, on the monotonic clock.
+report=$(env SDL_VIDEODRIVER=dummy "$game" --frames 3 --report-first-frame --data-dir "$scratch/e" 2>/dev/null </dev/null)
+[[ $report =~ ^first-frame\ [0-9]+$ ]] || { echo "FAIL: --report-first-frame printed \"$report\""; failed=1; }
 version=$("$game" --version)
 [[ $version == "quarrow 1.0.0" ]] || { echo "FAIL: --version gave $version"; failed=1; }
 if ((failed)); then

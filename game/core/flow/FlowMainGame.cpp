@@ -12,6 +12,7 @@
 #include "game/core/flow/LevelMap.h"
 #include "game/core/progress/PropManager.h"
 #include "game/core/utility/GameUtility.h"
+#include "game/interface/screens/MainView.h"
 #include "game/interface/windows/PropPickEffectHandleWindow.h"
 #include "game/interface/windows/PropUseEffectHandleWindow.h"
 
@@ -52,7 +53,7 @@ void FlowMainGame::OnEnter() {
         level = std::string(DefaultFirstLevel);
     }
     if (auto levels = Visitor::Level()) {
-        levels->LoadScene(level, LoadSceneArgs(), false);
+        levels->LoadScene(level, LoadSceneArgs([] { Visitor::View()->ChangeView(MainView::Instance()); }), false);
     }
     auto& events = Visitor::EventCenter();
     events.AddListener(EventConst::UsePropInput,

@@ -22,6 +22,7 @@
 #include "framework/data/achievements/SocialManager.h"
 #include "framework/data/localization/LocalizationManager.h"
 #include "game/core/flow/EventConst.h"
+#include "game/core/flow/FlowManager.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/GameFlows.h"
 #include "game/core/progress/MiniGameManager.h"

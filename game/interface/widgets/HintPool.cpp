@@ -1,7 +1,10 @@
 #include "game/interface/widgets/HintPool.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
@@ -133,7 +136,15 @@ Engine::Ref<HintPool> HintPool::Instance() {
 
 void HintPool::OnStart() {
     BaseObject::OnStart();
-    _HintPool = Engine::Make<OrlimGame::ComponentPool<HintItem>>("Template/HintItem", OwnerRef());
+    // Read now, so that the first hint is whole when it shows: one made while its template still loads would have
+    // no parts to fade.
+    itemTemplate = Engine::Service<Engine::Resources>().Load<Engine::Template>("Template/HintItem");
+    if (!itemTemplate) {
+        Engine::Log::Error("the floating hints have no template Template/HintItem");
+        return;
+    }
+    _HintPool = Engine::Make<OrlimGame::ComponentPool<HintItem>>(
+        Engine::Ref<Engine::SceneObject>(*itemTemplate->Root()), OwnerRef());
     OrlimGame::RunState::Of().Single<LastHintPool>()->pool = Engine::Ref<HintPool>(*this);
 }
 

@@ -14,6 +14,7 @@
 namespace Engine {
 class ContentSizeFitter;
 class Label;
+class Template;
 class UIImage;
 } // namespace Engine
 
@@ -71,6 +72,7 @@ protected:
 
 private:
     std::shared_ptr<OrlimGame::ComponentPool<HintItem>> _HintPool;
+    std::shared_ptr<Engine::Template> itemTemplate;
 };
 
 } // namespace Quarrow

@@ -302,7 +302,7 @@ void PropBarLogic::OnSelectBtnClick() {
     onBackBtnClick();
 }
 
-void PropBarLogic::OnPropClick(const std::shared_ptr<PropUIItem>& card) {
+void PropBarLogic::OnPropClick(std::shared_ptr<PropUIItem> card) {
     _currentProp = card->Vo();
     if (auto object = card->Asset()) {
         object->SetAsLastSibling();
@@ -452,9 +452,9 @@ void PropBarLogic::OnUseProp(OrlimGame::AnyValue value) {
     _currentIndex = std::max(0, std::min(_currentIndex, last));
     auto shown = std::find(_showProps.begin(), _showProps.end(), args->propID);
     if (shown != _showProps.end()) {
-        const auto at = shown - _showProps.begin();
+        // A tapped card moves to the end of the cards, so the two lists are not in one order.
         _showProps.erase(shown);
-        _cachedPropItems.erase(_cachedPropItems.begin() + at);
+        std::erase_if(_cachedPropItems, [&](const auto& card) { return card->Vo() && card->Vo()->ID == args->propID; });
         _propPool->Despawn(args->propID);
         _propPool->CleanKeyObject(args->propID);
     }

@@ -46,7 +46,7 @@ public:
     void OnArrowRightBtnClick();
     void onBackBtnClick();
     void OnArrowLeftBtnClick();
-    void OnPropClick(const std::shared_ptr<PropUIItem>& card);
+    void OnPropClick(std::shared_ptr<PropUIItem> card);
     Engine::Task<> ChangeSelect(int index);
 
     const std::vector<std::shared_ptr<PropUIItem>>& Cards() const { return _cachedPropItems; }

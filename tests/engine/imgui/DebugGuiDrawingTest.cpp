@@ -142,13 +142,17 @@ TEST_P(UnusableFont, IsLoggedAndTheLibrarysOwnFontStandsIn) {
         std::ofstream(file) << given.contents;
     }
     DebugGui other(app.GetTime(), Pointer(), Drawing(), app.GetWorld(), file);
-    EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr(given.logged)));
+    other.BeginFrame();
+    other.EndFrame();
+    EXPECT_THAT(errors, ::testing::Not(::testing::Contains(::testing::HasSubstr(given.logged))))
+        << "the font is read only once a panel draws";
     const glm::vec4 rect{100, 100, 300, 200};
     other.onGui += [&] { other.Window(0, rect, "Text", [&] { other.Label("Frame rate: 60"); }); };
     for (int i = 0; i < 2; ++i) {
         other.BeginFrame();
         other.EndFrame();
     }
+    EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr(given.logged)));
     EXPECT_GT(WhitePixels(Shot(), rect), 30);
     std::filesystem::remove(file);
 }

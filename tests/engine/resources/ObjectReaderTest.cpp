@@ -178,6 +178,16 @@ children: [{name: Arrow}]
     EXPECT_EQ(original->Root()->GetComponent<Latch>()->doorID, "exit") << "the template itself is untouched";
 }
 
+TEST_F(Reading, AnOverrideNamesATypeWhoseNameHasDots) {
+    app.Types().Register<Latch>("Game.Latch");
+    Write("Shared/Gate.yaml", "name: Gate\ncomponents: [Game.Latch: {doorID: exit}]\n");
+    Open();
+    auto roots = Read("- use: Shared/Gate\n  set: {Game.Latch.doorID: east}\n");
+    EXPECT_THAT(errors, testing::IsEmpty());
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetComponent<Latch>()->doorID, "east");
+}
+
 TEST_F(Reading, MethodsAreCalledByNameWithOneConstantArgument) {
     Open();
     auto roots = Read("- {name: A, components: [Latch: {}]}");

@@ -168,6 +168,23 @@ TEST_F(Bar, OneUsedUpPropLeavesAndTheLastHidesTheBar) {
     EXPECT_FALSE(bar->Asset()->ActiveSelf());
 }
 
+TEST_F(Bar, UsingUpATappedCardsPropLeavesTheOtherCardCurrent) {
+    Give("apple");
+    Give("stamp");
+    bar->Init();
+    bar->Enable();
+    bar->OnArrowRightBtnClick();
+    auto apple = std::find_if(bar->Cards().begin(), bar->Cards().end(),
+                              [](const auto& card) { return card->Vo()->ID == "apple"; });
+    ASSERT_NE(apple, bar->Cards().end());
+    bar->OnPropClick(*apple);
+    ASSERT_EQ(Visitor::PropMgr().HoldingPropID(), "apple");
+    EXPECT_TRUE(Visitor::PropMgr().UseProp("apple"));
+    ASSERT_EQ(bar->Cards().size(), 1u);
+    EXPECT_EQ(bar->Cards()[0]->Vo()->ID, "stamp");
+    EXPECT_EQ(bar->CurrentProp()->ID, "stamp") << "the card of the prop used up went, not its neighbour";
+}
+
 TEST_F(Bar, APickUpWithoutAPositionAddsTheCardAtOnceAndFreesTheNextPickUp) {
     bar->Init();
     bar->Enable();

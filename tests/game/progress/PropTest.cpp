@@ -7,6 +7,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "framework/core/EventCenter.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "game/core/flow/EventConst.h"
@@ -201,6 +205,7 @@ struct PropAreas : Props {
         EXPECT_TRUE(window) << error;
         app.AddService(std::make_shared<Engine::Renderer>(window, glm::vec2(1920, 1080)));
         Engine::AddPicking(app, *input);
+        Engine::AddInterface(app, {1920, 1080});
         auto room = app.GetWorld().CreateScene("Room");
         auto camera = app.GetWorld().CreateObject("Main Camera", room);
         camera->SetTag("MainCamera");
@@ -251,7 +256,22 @@ TEST_F(PropAreas, OverlappingAreasAreAskedInHitOrderAndTheUseWithWhatOpensInAnsw
     EXPECT_THAT(Read(DataFile("savedata")), testing::HasSubstr(R"("Doors_Savedata":"{\"P2\":1}")"));
     EXPECT_THAT(Read(DataFile("savedata")), testing::HasSubstr(R"(\"usageCount\":1)"));
 
+    // A button of the interface (400 pixels square in the screen's middle) lies over the areas there.
+    auto canvas = app.GetWorld().CreateObject("Canvas");
+    canvas->SetLayer(5);
+    canvas->AddComponent<Engine::Canvas>();
+    auto button = app.GetWorld().CreateObject("Button");
+    button->SetLayer(5);
+    button->SetParent(canvas, false);
+    button->AddComponent<Engine::RectTransform>()->SetSizeDelta({400, 400});
+    button->AddComponent<Engine::UIImage>();
+    Area("Behind", {9.6f, 5.4f, 0}, "Key", "M2_gitaGame");
+    app.Frame(0.1f);
     Manager().HoldProp("Key");
+    Press({960, 540});
+    EXPECT_TRUE(Manager().IsHoldingProp()) << "a tap on the interface keeps the prop held";
+    EXPECT_FALSE(Visitor::MiniGame().IsUnlock("M2_gitaGame"));
+
     Press({1200, 800});
     EXPECT_FALSE(Manager().IsHoldingProp()) << "every area hit refused: the prop is dropped";
     EXPECT_TRUE(Manager().ContainsPropInBackpack("Key"));

@@ -1,9 +1,16 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/core/scene/tweens/TweenAlpha.h"
+#include "game/core/scene/tweens/TweenCameraOrthoSize.h"
 #include "game/core/scene/tweens/TweenTransform.h"
 #include "game/core/scene/tweens/TweenWait.h"
+#include "game/core/utility/GameUtility.h"
 #include "tests/game/scene/SceneFixture.h"
+
+#include <cstdlib>
 
 using namespace Quarrow;
 using Engine::Ref;
@@ -146,6 +153,34 @@ TEST_F(Tweens, APlayTriggerPlaysItsTweensEachTimeItTurnsOnAndWhenPlayedDirectly)
     EXPECT_EQ(wren->Position(), glm::vec3(2, 0, 0));
     EXPECT_FALSE(trigger->IsTurnOn());
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Tweens, ACameraZoomReachesItsSizeOrTheRecordedOneAndThenTurnsItsTriggersOn) {
+    // The scene camera is found among the cameras that the renderer knows.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string error;
+    auto window = Engine::Window::Open(Engine::WindowOptions{}, error);
+    ASSERT_TRUE(window) << error;
+    app.AddService(std::make_shared<Engine::Renderer>(window, glm::vec2(1920, 1080)));
+    auto holder = Object("Main Camera");
+    holder->SetTag("MainCamera");
+    auto camera = holder->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(12.1f);
+    GameUtility::SetCameraPreferredOrthoSize(10.8f);
+    auto zoom = Object("Zoom")->AddComponent<TweenCameraOrthoSize>();
+    zoom->value = 8;
+    zoom->duration = 0.3f;
+    zoom->OnFinish = {Trigger("near")};
+    zoom->Play();
+    Frames(5);
+    EXPECT_EQ(camera->OrthographicSize(), 8);
+    EXPECT_THAT(Heard(), ElementsAre("near on"));
+
+    zoom->toDefault = true;
+    zoom->Play();
+    Frames(5);
+    EXPECT_EQ(camera->OrthographicSize(), 10.8f);
+    EXPECT_THAT(Heard(), ElementsAre("near on"));
 }
 
 } // namespace

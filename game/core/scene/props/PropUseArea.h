@@ -10,7 +10,7 @@ namespace Quarrow {
 
 /// The object layer of the use areas, named "PropUse". Scene cameras leave it out of their mask, so that the areas
 /// take no pointer events and the objects beneath still get their taps.
-constexpr int PropUseLayer = 8;
+constexpr int PropUseLayer = 9;
 
 /// A region of a scene, on the layer "PropUse" with a collider, on which the held prop can be used. It looks at
 /// the flags from its first frame on and at every unlock, and hides once there is nothing left to unlock.
