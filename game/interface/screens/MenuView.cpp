@@ -148,10 +148,11 @@ void MenuView::ChangeItem() {
         SetShown(_continueBtn, false);
         return;
     case GameController::SlotChange::LoadFailed:
+        Engine::Log::Info("读取失败{}", chapter);
         // A new game can still begin here; nothing of the chapter can be continued.
         SetShown(_continueBtn, false);
         return;
-    case GameController::SlotChange::Changed: break;
+    case GameController::SlotChange::Changed: Engine::Log::Info("读取成功{}", chapter); break;
     }
     const bool canContinue = CardSaveData::Instance()->IsCanContinue(chapter);
     SetShown(_continueBtn, canContinue);

@@ -196,6 +196,7 @@ TEST_F(Menu, AChapterWhoseSlotCannotBeReadOffersOnlyANewGameAndLeavesTheKeyEmpty
     EXPECT_EQ(Offer(*menu), "startBtn") << "nothing of it can be continued";
     EXPECT_EQ(Slot(), "");
     EXPECT_NE(LevelMapSaveData::Shared()->CurrentLevel(), "Level_D1") << "its level is left as it was";
+    EXPECT_THAT(infos, testing::Contains("读取失败dawnmere"));
     errors.clear();
 }
 
