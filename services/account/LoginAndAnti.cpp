@@ -27,8 +27,10 @@ void LoginAndAnti::OpenLoginWindow(LoginSuccessHandle success, FailHandle failed
 }
 
 void LoginAndAnti::OpenKindTipsWindow() {
-    UserLoginWindow::Open(LoginSuccessHandle(&LoginAndAnti::LoginSuccess), FailHandle(&LoginAndAnti::LoginFailed),
-                          true);
+    OrlimGame::AntiAddiction::AntiAddictionSystem::Instance().OpenKindTipsWindow([] {
+        UserLoginWindow::Open(LoginSuccessHandle(&LoginAndAnti::LoginSuccess), FailHandle(&LoginAndAnti::LoginFailed),
+                              true);
+    });
 }
 
 void LoginAndAnti::LoginSuccess(const LoginSuccessResponse& reply) {
@@ -58,7 +60,7 @@ void LoginAndAnti::ResaveBirthDay(const std::string& birthday) {
 }
 
 void LoginAndAnti::StartAnti(const std::string& userId) {
-    (void)userId;
+    OrlimGame::AntiAddiction::AntiAddictionSystem::Instance().StartSystem(userId);
 }
 
 } // namespace FennicGameService::UserLogin

@@ -245,7 +245,16 @@ void AntiAddictionSystem::SetCustomSaveFile(std::shared_ptr<AntiBaseSaveFile> fi
 }
 
 void AntiAddictionSystem::OpenKindTipsWindow(std::function<void()> action) {
-    AddictionKindTipsWindow::Open(KindTipsType::warning, std::move(action));
+    if (AntiGUIControl::IsWindowShow(AddictionKindTipsWindow::WINDOW_NAME)) {
+        return;
+    }
+    // A window that can't be shown must not hold up what waits for it, such as the login.
+    if (!AddictionKindTipsWindow::Open(KindTipsType::warning, action)) {
+        Engine::Log::Warning("the kind tips could not be shown; going on without them");
+        if (action) {
+            action();
+        }
+    }
 }
 
 void AntiAddictionSystem::ShowPrivacy() {

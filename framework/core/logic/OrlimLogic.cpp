@@ -64,11 +64,13 @@ void OrlimLogic::SetActive(bool active) {
         PushCache(activeKey, active);
         return;
     }
+    // The object itself is asked, not only the record: one bound while its scene still woke counts as shown only
+    // once it is, and switching it off must reach it all the same.
+    if (asset && asset->ActiveSelf() != active) {
+        asset->SetActive(active);
+    }
     if (active == activated) {
         return;
-    }
-    if (asset) {
-        asset->SetActive(active);
     }
     if (active) {
         ActiveDisplay();

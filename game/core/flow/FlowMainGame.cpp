@@ -53,7 +53,12 @@ void FlowMainGame::OnEnter() {
         level = std::string(DefaultFirstLevel);
     }
     if (auto levels = Visitor::Level()) {
-        levels->LoadScene(level, LoadSceneArgs([] { Visitor::View()->ChangeView(MainView::Instance()); }), false);
+        levels->LoadScene(level, LoadSceneArgs([] {
+                              if (const auto& views = Visitor::View()) {
+                                  views->ChangeView(MainView::Instance());
+                              }
+                          }),
+                          false);
     }
     auto& events = Visitor::EventCenter();
     events.AddListener(EventConst::UsePropInput,
