@@ -15,6 +15,8 @@
 #include "game/interface/screens/StartTitleView.h"
 #include "game/interface/screens/TimedViews.h"
 #include "game/interface/windows/RollingCurtainWindow.h"
+#include "services/account/AccountLoginSettings.h"
+#include "services/compliance/AntiAddictionSystem.h"
 
 namespace Quarrow {
 
@@ -60,6 +62,10 @@ void FlowLogin::OnEnter() {
                           OrlimGame::BaseLoginFlow::FailHandle::Bind(this, &FlowLogin::LoginFail));
     }
     RegisterSaveRecords();
+    OrlimGame::AntiAddiction::AntiAddictionSystem::Instance().InitSystem("");
+    if (auto settings = FennicGameService::UserLogin::AccountLoginSettings::Instance()) {
+        settings->StartAntiSystem();
+    }
 }
 
 void FlowLogin::LoginSuccess() {

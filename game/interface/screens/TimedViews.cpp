@@ -6,6 +6,7 @@
 #include "framework/core/logic/LogicManager.h"
 #include "game/core/flow/FlowManager.h"
 #include "game/core/flow/GameFlows.h"
+#include "services/account/LoginAndAnti.h"
 
 namespace Quarrow {
 namespace {
@@ -14,6 +15,12 @@ namespace {
 Engine::Task<> MenuAfter(float seconds) {
     co_await Engine::Delay(seconds);
     OrlimGame::Visitor::Flow().Change<FlowMenu>();
+}
+
+/// The health notice leads to the menu and then to the compliance tips and the account login over it.
+Engine::Task<> MenuAndLoginAfter(float seconds) {
+    co_await MenuAfter(seconds);
+    FennicGameService::UserLogin::LoginAndAnti::OpenLoginWindow({}, {});
 }
 
 } // namespace
@@ -32,7 +39,7 @@ void HealthView::OnShowed() {
     if (healthPrompt) {
         healthPrompt->SetActive(true);
     }
-    Engine::Application::Current()->Scheduler().Start(MenuAfter(2), {}, "the health notice");
+    Engine::Application::Current()->Scheduler().Start(MenuAndLoginAfter(2), {}, "the health notice");
 }
 
 std::shared_ptr<LogoView> LogoView::Instance() {
