@@ -128,6 +128,8 @@ TEST_F(Props, APropThatSeveralObjectsGiveIsGoneOnceItsOwnFlagIsSet) {
     second->selfGameID = "P2_giveApple";
     auto unnamed = Place<CanMultipleReceiveProp>("Unnamed", "12", "None");
     unnamed->selfGameID = "None";
+    first->destroyDelay = 0.5f;
+    first->onDestroyPropTriggers = {Trigger("gone")};
     Frames();
     const int before = writes;
     Tap(*first);
@@ -135,7 +137,10 @@ TEST_F(Props, APropThatSeveralObjectsGiveIsGoneOnceItsOwnFlagIsSet) {
     EXPECT_EQ(writes, before + 1) << "the pick and its own flag in one write";
     Unlock("None");
     Frames();
+    EXPECT_TRUE(first) << "its own flag, set by the pick, does not cut its stay short";
+    Frames(5);
     EXPECT_FALSE(first);
+    EXPECT_THAT(Heard(), ElementsAre("gone on")) << "its removal is told once";
     EXPECT_TRUE(second) << "the picked-prop record does not hide it";
     EXPECT_TRUE(unnamed) << "a flag of \"None\" never removes it";
 }

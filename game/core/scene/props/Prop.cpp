@@ -58,7 +58,11 @@ void Prop::OnDestroy() {
 }
 
 void Prop::OnMiniGameUnlock(OrlimGame::AnyValue) {
-    Check();
+    // A prop picked in this visit is already leaving: a flag set meanwhile (its own pick may set one) must not cut
+    // its stay short, nor tell its removal twice.
+    if (!_picked) {
+        Check();
+    }
 }
 
 void Prop::OnClickDown() {
