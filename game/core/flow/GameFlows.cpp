@@ -11,6 +11,7 @@
 #include "framework/data/save/UserData.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/SaveRecords.h"
+#include "game/interface/screens/MaskTitleView.h"
 #include "game/interface/screens/MenuView.h"
 #include "game/interface/screens/StartTitleView.h"
 #include "game/interface/screens/TimedViews.h"
@@ -110,7 +111,26 @@ void FlowStartTitle::OnLeave() {
 
 void FlowMask::OnEnter() {
     Flow::OnEnter();
-    LoadFlowScene("Empty");
+    LoadFlowScene("Empty", ShowView<MaskTitleView>());
+    Visitor::EventCenter().AddListener(
+        EventConst::ShowMaskFlow,
+        OrlimGame::EventHandle<std::vector<std::string>, std::string>::Bind(this, &FlowMask::OnShowMask));
+}
+
+void FlowMask::OnLeave() {
+    Visitor::EventCenter().RemoveListener(
+        EventConst::ShowMaskFlow,
+        OrlimGame::EventHandle<std::vector<std::string>, std::string>::Bind(this, &FlowMask::OnShowMask));
+    Flow::OnLeave();
+}
+
+void FlowMask::OnShowMask(std::vector<std::string> texts, std::string targetScene) {
+    // The card shows a title, a name and a content; missing ones are empty.
+    std::array<std::string, 3> shown;
+    for (size_t i = 0; i < shown.size() && i < texts.size(); ++i) {
+        shown[i] = texts[i];
+    }
+    MaskTitleView::Instance()->OnMaskChange(shown, targetScene);
 }
 
 void FlowGameOver::OnEnter() {

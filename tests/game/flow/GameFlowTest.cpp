@@ -1,8 +1,10 @@
+#include "framework/core/logic/LogicManager.h"
 #include "framework/data/localization/LocalizationManager.h"
 #include "framework/data/login/LoginFlow.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "framework/data/save/SaveSlotManager.h"
-#include "game/core/flow/FlowManager.h"
+#include "game//core/flow/FlowManager.h"
+#include "game/core/flow/EventConst.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/GameFlows.h"
 #include "game/core/flow/LevelMap.h"
@@ -126,6 +128,25 @@ TEST_F(GameFlows, PlayBeginsAtTheFirstLevelAndHandsOverWhatIsPendingWhileTheTuto
     EXPECT_FALSE(props.HasPropPickUp);
     Frames(3);
     EXPECT_EQ(ActiveScene(), "Level_P0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameFlows, ATitleCardPostedBeforeItsSceneHasLoadedStillStoresTheSceneToCome) {
+    Enter();
+    Visitor::SetLogic(std::make_shared<OrlimGame::LogicManager>());
+    EXPECT_EQ(Game().ChangeSlot("amberveil"), GameController::SlotChange::Changed);
+    Visitor::Flow().Change<FlowMask>();
+    Visitor::EventCenter().PostEvent(EventConst::ShowMaskFlow, std::vector<std::string>{"", "", ""},
+                                     std::string("Level_P2"));
+    EXPECT_EQ(Level(), "Level_P2");
+    Frames(3);
+    Visitor::Flow().Change<FlowMenu>();
+    Visitor::EventCenter().PostEvent(EventConst::ShowMaskFlow, std::vector<std::string>{"", "", ""},
+                                     std::string("Level_P2_1"));
+    EXPECT_EQ(Level(), "Level_P2") << "only the mask flow listens";
 }
 
 } // namespace
