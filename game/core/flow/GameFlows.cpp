@@ -11,10 +11,15 @@
 #include "framework/data/save/UserData.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/SaveRecords.h"
+#include "game/interface/screens/MaskTitleView.h"
 #include "game/interface/screens/MenuView.h"
 #include "game/interface/screens/StartTitleView.h"
 #include "game/interface/screens/TimedViews.h"
 #include "game/interface/windows/RollingCurtainWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace Quarrow {
 
@@ -104,7 +109,26 @@ void FlowStartTitle::OnLeave() {
 
 void FlowMask::OnEnter() {
     Flow::OnEnter();
-    LoadFlowScene("Empty");
+    LoadFlowScene("Empty", ShowView<MaskTitleView>());
+    Visitor::EventCenter().AddListener(
+        EventConst::ShowMaskFlow,
+        OrlimGame::EventHandle<std::vector<std::string>, std::string>::Bind(this, &FlowMask::OnShowMaskFlow));
+}
+
+void FlowMask::OnLeave() {
+    Visitor::EventCenter().RemoveListener(
+        EventConst::ShowMaskFlow,
+        OrlimGame::EventHandle<std::vector<std::string>, std::string>::Bind(this, &FlowMask::OnShowMaskFlow));
+    Flow::OnLeave();
+}
+
+// Posted right after the change to this flow, so it comes while the "Empty" scene is still loading.
+void FlowMask::OnShowMaskFlow(std::vector<std::string> texts, std::string targetScene) {
+    std::array<std::string, 3> lines;
+    std::copy_n(std::make_move_iterator(texts.begin()), std::min(texts.size(), lines.size()), lines.begin());
+    if (auto view = MaskTitleView::Instance()) {
+        view->OnMaskChange(lines, targetScene);
+    }
 }
 
 void FlowGameOver::OnEnter() {

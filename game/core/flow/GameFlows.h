@@ -65,7 +65,11 @@ public:
 class FlowMask : public Flow {
 public:
     void OnEnter() override;
+    void OnLeave() override;
     static void Describe(Engine::TypeBuilder<FlowMask>& type);
+
+private:
+    void OnShowMaskFlow(std::vector<std::string> texts, std::string targetScene);
 };
 
 /// Play in a chapter's scenes: the feedback of picking and using props.

@@ -1,7 +1,9 @@
+#include "framework/core/logic/LogicManager.h"
 #include "framework/data/localization/LocalizationManager.h"
 #include "framework/data/login/LoginFlow.h"
 #include "framework/data/save/SaveDataManager.h"
 #include "framework/data/save/SaveSlotManager.h"
+#include "game/core/flow/EventConst.h"
 #include "game/core/flow/FlowManager.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/GameFlows.h"
@@ -126,6 +128,24 @@ TEST_F(GameFlows, PlayBeginsAtTheFirstLevelAndHandsOverWhatIsPendingWhileTheTuto
     EXPECT_FALSE(props.HasPropPickUp);
     Frames(3);
     EXPECT_EQ(ActiveScene(), "Level_P0");
+}
+
+TEST_F(GameFlows, TheSceneTitleTakesItsSceneWhileItsSceneLoadsAndOnlyWhileItIsCurrent) {
+    Enter();
+    Visitor::SetLogic(std::make_shared<OrlimGame::LogicManager>());
+    const auto post = [](const char* scene) {
+        Visitor::EventCenter().PostEvent(EventConst::ShowMaskFlow, std::vector<std::string>{"", ""},
+                                         std::string(scene));
+    };
+    Visitor::Flow().Change<FlowMask>();
+    post("Level_P2");
+    EXPECT_EQ(Level(), "Level_P2");
+    Frames(3);
+    EXPECT_EQ(ActiveScene(), "Empty");
+
+    Visitor::Flow().Change<FlowMenu>();
+    post("Level_P3");
+    EXPECT_EQ(Level(), "Level_P2");
 }
 
 } // namespace
