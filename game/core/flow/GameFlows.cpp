@@ -126,8 +126,8 @@ void FlowMask::OnLeave() {
 void FlowMask::OnShowMaskFlow(std::vector<std::string> texts, std::string targetScene) {
     std::array<std::string, 3> lines;
     std::copy_n(std::make_move_iterator(texts.begin()), std::min(texts.size(), lines.size()), lines.begin());
-    if (auto view = MaskTitleView::Instance()) {
-        view->OnMaskChange(lines, targetScene);
+    if (Visitor::Logic()) {
+        MaskTitleView::Instance()->OnMaskChange(lines, targetScene);
     }
 }
 
