@@ -13,6 +13,7 @@
 #include "game/core/progress/PropManager.h"
 #include "game/core/utility/GameUtility.h"
 #include "game/interface/screens/MainView.h"
+#include "game/interface/screens/TeachView.h"
 #include "game/interface/windows/PropPickEffectHandleWindow.h"
 #include "game/interface/windows/PropUseEffectHandleWindow.h"
 
@@ -101,6 +102,10 @@ void FlowTeach::OnEnter() {
     Flow::OnEnter();
     if (auto levels = Visitor::Level()) {
         levels->LoadScene(std::string(LevelName(ELevel::Level_P0)));
+    }
+    // Shown over the scene while it still loads.
+    if (const auto& views = Visitor::View()) {
+        views->ChangeView(TeachView::Instance());
     }
     Visitor::EventCenter().AddListener(
         EventConst::PropGetPicked,

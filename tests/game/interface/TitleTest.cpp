@@ -15,6 +15,7 @@
 #include "game/core/flow/LevelMap.h"
 #include "game/interface/screens/MaskTitleView.h"
 #include "game/interface/screens/StartTitleView.h"
+#include "game/interface/screens/TeachView.h"
 #include "game/interface/screens/TimedViews.h"
 #include "game/interface/windows/RollingCurtainWindow.h"
 #include "tests/game/interface/ScreenFixture.h"
@@ -142,6 +143,15 @@ TEST_F(Titles, TheSceneTitleShowsItsLinesWhenEverTheyCameAndEntersTheSceneItWasG
     Run(1);
     EXPECT_TRUE(InMainGame());
     EXPECT_THAT(infos, testing::Contains("结束"));
+}
+
+TEST_F(Titles, TheTutorialsViewComesAtOnceWithoutWaitingForItsScene) {
+    Pack("UI/TeachView.yaml", "name: TeachView\ncomponents: [RectTransform: {}, CanvasGroup: {}]\n");
+    Reindex();
+    Saves().Default()->RegisterSubData(LevelMapSaveData::Shared());
+    Visitor::Flow().Change<FlowTeach>();
+    Run(0.5f);
+    EXPECT_TRUE(Visitor::View()->IsCurrentView<TeachView>());
 }
 
 } // namespace
