@@ -1,10 +1,13 @@
 #include "engine/render/PictureLoaders.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/skeleton/CanvasSkeleton.h"
 #include "engine/skeleton/SkeletonAnimator.h"
 #include "engine/skeleton/SkeletonTypes.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "framework/core/EventCenter.h"
 #include "framework/core/GameCenter.h"
 #include "framework/core/Visitor.h"
@@ -16,6 +19,7 @@
 #include "game/core/flow/GameArgs.h"
 #include "game/core/progress/PropManager.h"
 #include "game/core/progress/PropSaveData.h"
+#include "game/interface/widgets/HintPool.h"
 #include "game/interface/widgets/PropBarLogic.h"
 #include "game/interface/widgets/PropPopGroupLogic.h"
 #include "game/interface/widgets/PropUIItem.h"
@@ -118,6 +122,58 @@ TEST_F(Hud, TheUseEffectClosesItselfAndAnOpeningWhileItPlaysChangesNothing) {
     EXPECT_FALSE(Visitor::Window()->IsOpened(window));
 }
 
+/// The shipped floating hints over a layer of the overlay, as the launcher keeps them.
+struct Hints : Hud {
+    Engine::Ref<Engine::SceneObject> layer;
+
+    Hints() {
+        layer = app.GetWorld().CreateObject("Hints");
+        layer->SetParent(topLayer, false);
+        layer->AddComponent<Engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+        layer->AddComponent<HintPool>();
+        Frames(1);
+    }
+    std::vector<Engine::Ref<Engine::SceneObject>> Shown() const {
+        std::vector<Engine::Ref<Engine::SceneObject>> shown;
+        for (const auto& item : layer->Children()) {
+            if (item->ActiveSelf()) {
+                shown.push_back(item);
+            }
+        }
+        return shown;
+    }
+    static float BgAlpha(const Engine::Ref<Engine::SceneObject>& item) {
+        return item->Find("BG")->GetComponent<Engine::UIImage>()->GetColor().a;
+    }
+};
+
+TEST_F(Hints, TwoHintsRiseAndGoOnTheirOwnAndTheNextReusesAnItem) {
+    ASSERT_TRUE(HintPool::Instance());
+    const Engine::Color ink(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1);
+    HintPool::Instance()->CreateHintItem_Localization("desc_stamp", {600, 400, 0}, true, ink, true);
+    Run(0.5f);
+    HintPool::Instance()->CreateHintItem_Localization("desc_stamp", {900, 700, 0}, true, ink, false);
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    Run(1);
+    const auto text = shown[1]->Find("BG/Content")->GetComponent<Engine::Label>();
+    EXPECT_EQ(text->GetColor().r, ink.r) << "the text takes the colour given, at full alpha";
+    EXPECT_EQ(text->GetColor().a, 1.0f);
+    EXPECT_EQ(BgAlpha(shown[0]), 1.0f);
+    EXPECT_EQ(BgAlpha(shown[1]), 0.0f) << "no background was asked for";
+    EXPECT_GT(shown[0]->Find("BG")->GetComponent<Engine::RectTransform>()->AnchoredPosition().y, 200.0f) << "it rises";
+    Run(1);
+    EXPECT_EQ(Shown().size(), 1u) << "the first went back after 2.3 s";
+    EXPECT_EQ(BgAlpha(shown[1]), 0.0f);
+    Run(0.6f);
+    EXPECT_TRUE(Shown().empty());
+
+    const size_t made = layer->Children().size();
+    HintPool::Instance()->CreateHintItem_Localization("desc_stamp", {0, 0, 0}, false, ink, false);
+    EXPECT_EQ(layer->Children().size(), made) << "a pooled item is used again";
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
 /// The main view's prop bar, bound as the view binds it.
 struct Bar : Hud {
     std::shared_ptr<PropBarLogic> bar;
@@ -183,6 +239,23 @@ TEST_F(Bar, UsingUpATappedCardsPropLeavesTheOtherCardCurrent) {
     ASSERT_EQ(bar->Cards().size(), 1u);
     EXPECT_EQ(bar->Cards()[0]->Vo()->ID, "stamp");
     EXPECT_EQ(bar->CurrentProp()->ID, "stamp") << "the card of the prop used up went, not its neighbour";
+}
+
+TEST_F(Bar, UsingUpTheFrontPropMakesTheLastCardCurrentAndDrawsItInFront) {
+    for (const char* prop : {"apple", "stamp", "key"}) {
+        Give(prop);
+    }
+    bar->Init();
+    bar->Enable();
+    EXPECT_TRUE(Visitor::PropMgr().UseProp("apple"));
+    Run(0.3f);
+    ASSERT_EQ(bar->Cards().size(), 2u);
+    EXPECT_EQ(bar->CurrentProp()->ID, "key");
+    const auto front = std::max_element(bar->Cards().begin(), bar->Cards().end(), [](const auto& a, const auto& b) {
+        return a->Asset()->SiblingIndex() < b->Asset()->SiblingIndex();
+    });
+    EXPECT_EQ((*front)->Vo()->ID, "key") << "the select button acts on the card the player sees in front";
+    EXPECT_EQ((*front)->IconRect()->AnchoredPosition().x, 0.0f);
 }
 
 TEST_F(Bar, APickUpWithoutAPositionAddsTheCardAtOnceAndFreesTheNextPickUp) {
