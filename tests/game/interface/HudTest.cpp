@@ -409,6 +409,21 @@ TEST_F(Bar, AHeldPropsDescriptionRisesLineByLineAndGoesWhenPutDown) {
     EXPECT_TRUE(bubbles->ActiveBars().empty());
 }
 
+TEST_F(Bar, AHoldDuringTheFadeOutWaitsForTheOldBubblesToGo) {
+    Give("apple");
+    Give("stamp");
+    Visitor::PropMgr().HoldProp("apple");
+    Run(1.5f);
+    Visitor::PropMgr().CancelHoldProp();
+    Visitor::PropMgr().HoldProp("stamp");
+    Run(0.3f);
+    ASSERT_EQ(bubbles->ActiveBars().size(), 3u) << "the apple's lines are still fading out";
+    Run(0.6f);
+    ASSERT_EQ(bubbles->ActiveBars().size(), 1u);
+    EXPECT_NEAR(bubbles->ActiveBars()[0]->GetChild("root")->LocalPosition().y, 0.0f, 10.0f)
+        << "one line, drifting about 0";
+}
+
 TEST_F(Bar, PuttingDownWithNothingShownDoesNothing) {
     bubbles->OnCancelHoldProp();
     Frames(2);
