@@ -458,7 +458,15 @@ void PropBarLogic::OnUseProp(OrlimGame::AnyValue value) {
         _propPool->Despawn(args->propID);
         _propPool->CleanKeyObject(args->propID);
     }
-    _currentProp = _cachedPropItems.empty() ? nullptr : _cachedPropItems.back()->Vo();
+    _currentProp = nullptr;
+    if (!_cachedPropItems.empty()) {
+        // The current card is the one drawn in front, whichever card went.
+        const auto& current = _cachedPropItems.back();
+        _currentProp = current->Vo();
+        if (auto object = current->Asset()) {
+            object->SetAsLastSibling();
+        }
+    }
     ShowBarByCount();
     SetPropStackingOrder();
     ShowArrowWhenMany();

@@ -16,6 +16,7 @@
 #include "game/core/flow/GameArgs.h"
 #include "game/core/progress/PropCfg.h"
 #include "game/core/progress/PropManager.h"
+#include "game/core/scene/tweens/TweenAlpha.h"
 #include "game/core/utility/ViewExt.h"
 
 #include <exception>
@@ -42,6 +43,7 @@ void PropPickEffectHandleWindow::OnInitialize() {
     _graphic = parts->Get<Engine::CanvasSkeleton>("clickAnim");
     _transform = parts->Get<Engine::RectTransform>("clickAnim");
     _card = parts->Get<Engine::UIImage>("card");
+    _tween = parts->Get<TweenAlpha>("tween");
     if (_graphic) {
         _ctl = OrlimGame::SkGraphicCtl::Create(_graphic);
     }

@@ -23,6 +23,7 @@ struct SkeletonEventData;
 namespace Quarrow {
 
 struct PropVO;
+class TweenAlpha;
 
 /// The pick-up effect: an animation where the prop was taken, a card with its icon in the middle, and the hand-over
 /// of the prop to the backpack when the card goes. Neither modal nor closed by a touch outside or the back key,
@@ -55,6 +56,8 @@ private:
     Engine::Ref<Engine::CanvasSkeleton> _graphic;
     Engine::Ref<Engine::RectTransform> _transform;
     Engine::Ref<Engine::UIImage> _card;
+    /// Kept for the template's own use; the window does not drive it.
+    Engine::Ref<TweenAlpha> _tween;
     std::string id;
 };
 
