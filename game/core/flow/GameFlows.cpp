@@ -125,6 +125,9 @@ void FlowMask::OnLeave() {
 }
 
 void FlowMask::OnShowMask(std::vector<std::string> texts, std::string targetScene) {
+    if (!Visitor::Logic()) {
+        return;
+    }
     // The card shows a title, a name and a content; missing ones are empty.
     std::array<std::string, 3> shown;
     for (size_t i = 0; i < shown.size() && i < texts.size(); ++i) {
