@@ -25,6 +25,9 @@ struct SeenRequest {
     std::string path;
     std::string contentType;
     std::string body;
+    std::string token;
+    bool hasToken = false;
+    std::string clientTag;
 };
 
 /// An HTTPS server on loopback, with the test authority's certificate, answering each POST and GET with the status
@@ -37,7 +40,9 @@ public:
         server.set_keep_alive_max_count(1);
         auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             std::unique_lock lock(mutex);
-            seen.push_back({request.method, request.path, request.get_header_value("Content-Type"), request.body});
+            seen.push_back({request.method, request.path, request.get_header_value("Content-Type"), request.body,
+                            request.get_header_value("token"), request.has_header("token"),
+                            request.get_header_value("Client-Tag")});
             auto found = replies.find(request.path);
             const Answer reply = found == replies.end() ? Answer{} : found->second;
             if (reply.stallSeconds > 0) {
