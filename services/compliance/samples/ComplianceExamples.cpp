@@ -116,7 +116,8 @@ void AntiAdictionExample::ClickPay() {
     if (payAmountText) {
         const std::string& text = payAmountText->Text();
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
-        if (error != std::errc() || end != text.data() + text.size()) {
+        // A negative amount would take money off the totals.
+        if (error != std::errc() || end != text.data() + text.size() || amount < 0) {
             amount = 0;
         }
     }

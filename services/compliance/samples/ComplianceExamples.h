@@ -21,7 +21,7 @@ public:
 
     void ClickInitSystem();
     void ClickStartSystem();
-    /// Pays the field's whole number of fen when the limits allow it; not a number pays 0.
+    /// Pays the field's whole number of fen when the limits allow it; anything else pays 0.
     void ClickPay();
     void ClickClean();
     void LoginA();

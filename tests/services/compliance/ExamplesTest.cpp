@@ -69,7 +69,7 @@ TEST_F(Examples, PayingReadsWholeFenAndSwitchingAccountsSwitchesTheStore) {
     AntiSaveDB::SetBirthDay("2015-06-15");
     auto board = Board();
     for (const auto& [typed, day] : {std::pair{"1200", 1200}, std::pair{"12.5", 1200}, std::pair{"abc", 1200},
-                                     std::pair{"5001", 1200}, std::pair{"300", 1500}}) {
+                                     std::pair{"-500", 1200}, std::pair{"5001", 1200}, std::pair{"300", 1500}}) {
         board->payAmountText->SetText(typed);
         board->ClickPay();
         EXPECT_EQ(AntiSaveDB::PayAmount_Day(), day) << typed;
