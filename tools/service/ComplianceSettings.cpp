@@ -20,6 +20,7 @@ Json Limit(int type, int fen) {
     return {{"payLimitType", type}, {"limitValue", fen}};
 }
 
+/// The ages from `minAge` up to, not including, `maxAge`, as the clients read a band.
 Json Band(int minAge, int maxAge, Json datas) {
     return {{"minAge", minAge}, {"maxAge", maxAge}, {"payDatas", {{"datas", std::move(datas)}}}};
 }
@@ -47,9 +48,9 @@ Json ComplianceSettings(const std::string& root) {
               {"weekLimitData", {{"weekDataList", Json::array()}}}},
          })}};
     Json pay = {{"limitSettings", Json::array({
-                                      Band(0, 7, Json::array({Limit(0, 0), Limit(3, 0)})),
-                                      Band(8, 15, Json::array({Limit(0, 5000), Limit(3, 20000)})),
-                                      Band(16, 17, Json::array({Limit(0, 10000), Limit(3, 40000)})),
+                                      Band(0, 8, Json::array({Limit(0, 0), Limit(3, 0)})),
+                                      Band(8, 16, Json::array({Limit(0, 5000), Limit(3, 20000)})),
+                                      Band(16, 18, Json::array({Limit(0, 10000), Limit(3, 40000)})),
                                   })}};
     Json general = {
         {"supportAntiAddictionSystem", true},

@@ -9,9 +9,10 @@
 namespace OrlimGame::AntiAddiction {
 namespace {
 
-// Made-up identities that pass the number checks: a name and numbers of no real person.
+// Made-up identities that pass the number checks: a name and numbers of no real person. The stand-in service holds a
+// number whose sequence digits are 000 as a verification still under way.
 constexpr const char* testName = "测试玩家";
-constexpr const char* testPendingId = "440306198001011231";
+constexpr const char* testPendingId = "440306198001010001";
 constexpr const char* testVerifiedId = "110105200808080074";
 constexpr const char* testAdultId = "110101199003070011";
 constexpr const char* testMinorId = "110101201506150021";

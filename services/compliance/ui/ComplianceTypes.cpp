@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/EngineTypes.h"
 #include "services/compliance/AntiAddictionSystem.h"
+#include "services/compliance/samples/ComplianceExamples.h"
 #include "services/compliance/settings/AntiSetting.h"
 #include "services/compliance/settings/AntiTextAsset.h"
 #include "services/compliance/tween/AntiTweenAlpha.h"
@@ -55,6 +56,8 @@ void RegisterComplianceTypes(Engine::TypeRegistry& types) {
     types.Register<AntiText>("AntiText");
     types.Register<AntiButtonLabel>("AntiButtonLabel");
     types.Register<ShowIfAddictionBusy>("ShowIfAddictionBusy");
+    types.Register<AntiAdictionExample>("AntiAdictionExample");
+    types.Register<Anti2Json>("Anti2Json");
 }
 
 void RegisterComplianceLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -148,13 +149,20 @@ public:
     }
     /// Starts the system and runs past its one second and the holiday reply.
     void Start() {
-        const size_t asked = server.Requests().size();
+        const size_t answered = HolidayAnswers();
         System().StartSystem("");
         Frames(61);
         if (!System().IsAdult()) {
-            RunUntil([&] { return server.Requests().size() > asked; });
+            // Until the reply is handled: the server has seen the request well before the client reads the reply.
+            RunUntil([&] { return HolidayAnswers() > answered; });
             Frames(3);
         }
+    }
+    /// How many holiday replies the system has handled, well or not.
+    size_t HolidayAnswers() const {
+        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("holidayMode:") || line.starts_with("isHolidayUrl:");
+        }));
     }
 
     bool Logged(const std::string& text) const {

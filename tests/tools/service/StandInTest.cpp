@@ -120,6 +120,14 @@ TEST_F(StandIn, VerifiesRealNamesAndWritesTheBirthdayIntoTheAccount) {
     // The settings point back at the service, and the holiday mode follows its clock.
     json settings = Post("/fennic/projectAntiAddictionSetting", R"({"projectName":"quarrow"})");
     EXPECT_EQ(settings["data"]["generalSettingData"]["isRealIdUrl"], service.Root() + "/anti/realName");
+    // Every minor's age falls in exactly one spending band, whose top age is not its own.
+    for (int age = 0; age < 18; ++age) {
+        int bands = 0;
+        for (const json& band : settings["data"]["generalSettingData"]["paySetting"]["limitSettings"]) {
+            bands += band["minAge"].get<int>() <= age && age < band["maxAge"].get<int>();
+        }
+        EXPECT_EQ(bands, 1) << "age " << age;
+    }
     EXPECT_EQ(Code(Post("/fennic/projectAntiAddictionSetting", "{}")), "400");
     httplib::SSLClient client("127.0.0.1", service.Port());
     client.set_ca_cert_path((root / "authority.pem").c_str());
