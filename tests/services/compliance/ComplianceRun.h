@@ -25,6 +25,7 @@
 #include "tests/support/StandInServer.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +33,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ComplianceTesting {
@@ -41,13 +44,19 @@ using namespace OrlimGame::AntiAddiction;
 
 /// A headless run of the game's engine with the software renderer, the shipped pack, the compliance module and a
 /// stand-in compliance service over HTTPS, whose local clock the test sets. Its settings asset points at the stand-in
-/// server and gives up on a request after two seconds. Frames are not drawn unless a test draws them.
+/// server and gives up on a request only after a minute, so that a loaded machine fails none; a case about a stalled
+/// server shortens the time-out for its request. Each run has a folder of its own, so that another copy of the program
+/// running at the same time never reads its asset or its store. Frames are not drawn unless a test draws them.
 class ComplianceTest : public testing::Test {
 public:
     static constexpr glm::vec2 screen{1920, 1080};
 
     ComplianceTest() {
-        std::filesystem::remove_all(folder);
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarrow-compliance-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a test folder");
+        }
+        folder = pattern;
         std::filesystem::create_directories(folder / "pack");
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("LC_ALL", "zh_CN.UTF-8", 1);
@@ -64,7 +73,8 @@ public:
     }
     ~ComplianceTest() override {
         app.Shutdown();
-        std::filesystem::remove_all(folder);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     /// Writes the settings asset (more YAML lines after the defaults) and starts the services; `withAsset` false
@@ -74,7 +84,7 @@ public:
             std::ofstream(folder / "pack" / "AntiSetting.yaml")
                 << "projectName: quarrow\nisAntiDataUrl: "
                 << (settingsAddress.empty() ? server.Root() + settingsPath : settingsAddress) << "\nauthorityFile: \""
-                << authority << "\"\nrequestTimeout: 2\n"
+                << authority << "\"\nrequestTimeout: 60\n"
                 << extra;
         }
         std::string error;
@@ -123,10 +133,11 @@ public:
             input->EndFrame();
         }
     }
-    /// Runs frames until `done` or ten seconds of real time have passed.
+    /// Runs frames until `done`. The minute of real time after which it gives up is a bound for a loaded machine;
+    /// nothing waits for it to pass.
     void RunUntil(const std::function<bool()>& done) {
         const auto start = std::chrono::steady_clock::now();
-        while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -146,23 +157,26 @@ public:
         System().InitSystem("player-7");
         RunUntil([&] { return finished > 0; });
         AntiAddictionSystem::OnLoadDataFinishHandle().Clear();
+        ASSERT_TRUE(System().SettingData()) << "the settings request failed";
     }
-    /// Starts the system and runs past its one second and the holiday reply.
+    /// Starts the system and runs past its one second and the handling of the holiday reply.
     void Start() {
-        const size_t answered = HolidayAnswers();
+        const size_t answered = HolidayReplies();
         System().StartSystem("");
         Frames(61);
         if (!System().IsAdult()) {
-            // Until the reply is handled: the server has seen the request well before the client reads the reply.
-            RunUntil([&] { return HolidayAnswers() > answered; });
+            RunUntil([&] { return HolidayReplies() > answered; });
             Frames(3);
         }
     }
-    /// How many holiday replies the system has handled, well or not.
-    size_t HolidayAnswers() const {
-        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.starts_with("holidayMode:") || line.starts_with("isHolidayUrl:");
-        }));
+    /// How many holiday replies the system has handled, by what it logs of each: the mode, the holiday flag or the
+    /// failure. The server seeing a request says nothing of when its reply arrives.
+    size_t HolidayReplies() const {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("holidayMode:") != std::string::npos ||
+                   line.find("今天是否是节假日：") != std::string::npos ||
+                   line.find("isHolidayUrl:") != std::string::npos;
+        });
     }
 
     bool Logged(const std::string& text) const {
@@ -180,7 +194,7 @@ public:
     std::string settingsAddress;
     /// The authorities the settings asset trusts: the test authority, or none but the system's when empty.
     std::string authority = QUARROW_NET_FIXTURES "/authority.pem";
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarrow-compliance";
+    std::filesystem::path folder;
     Testing::StandInServer server;
     Engine::Application app;
     std::shared_ptr<Engine::Window> window;

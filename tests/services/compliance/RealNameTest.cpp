@@ -183,6 +183,9 @@ TEST(RegisterTable, EveryOtherReplyKeepsTheWindowOpenWithItsMessage) {
         SCOPED_TRACE(test.body);
         RegisterRun run;
         run.SetUpWindow();
+        if (test.stall > 0) {
+            AntiSetting::Instance()->requestTimeout = 2;
+        }
         run.server.Reply("/realname", test.status, test.body, test.stall);
         run.Submit("李白", "110101201506150021");
         run.RunUntil([&] { return !run.Boards().empty(); });

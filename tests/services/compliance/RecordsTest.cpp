@@ -4,6 +4,7 @@
 #include "services/compliance/AntiSaveDB.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 
@@ -21,7 +22,13 @@ protected:
     }
     ~Records() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quarrow-compliance-records";
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarrow-compliance-records-XXXXXX").string();
+        return ::mkdtemp(pattern.data());
+    }
+
+    // A folder of its own, so that two copies of the program may run at once.
+    std::filesystem::path folder = MakeFolder();
     Engine::Application app;
     Engine::Preferences* preferences = nullptr;
 };

@@ -266,9 +266,9 @@ TEST_F(Rules, StoppingTheHourTestLastsUntilARestartAndARuleWithoutHoursStaysWith
     // Mode 1's rule has no hours; restarting with it chosen must not give it the empty span 00:00:00 to 00:00:00.
     Holiday(1);
     for (int restart = 0; restart < 2; ++restart) {
-        const size_t asked = server.Requests().size();
+        const size_t answered = HolidayReplies();
         System().RestartSystem();
-        RunUntil([&] { return server.Requests().size() > asked; });
+        RunUntil([&] { return HolidayReplies() > answered; });
         Frames(3);
         EXPECT_FALSE(Warning());
     }

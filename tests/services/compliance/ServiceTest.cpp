@@ -101,6 +101,9 @@ TEST(ServiceTable, EveryBadSettingsReplyTakesTheFailurePathWithoutQuotingIt) {
             run.settingsAddress = "https://127.0.0.1:9/fennic/projectAntiAddictionSetting";
         }
         run.Open();
+        if (test.stall > 0) {
+            AntiSetting::Instance()->requestTimeout = 2;
+        }
         run.server.Reply(ComplianceTest::settingsPath, test.status, test.body, test.stall);
         int finished = 0;
         AntiAddictionSystem::OnLoadDataFinishHandle().Add([&finished] { ++finished; });
@@ -143,6 +146,9 @@ TEST(ServiceTable, EveryBadHolidayReplyWarnsAndStillAsksForConsent) {
         const std::string address = test.address.starts_with("/") ? run.server.Root() + test.address : test.address;
         run.server.Reply("/holiday", test.status, test.body, test.stall);
         run.InitWith(R"({"showPrivacy":true,"isHolidayUrl":")" + address + R"("})");
+        if (test.stall > 0) {
+            AntiSetting::Instance()->requestTimeout = 2;
+        }
         AntiSaveDB::SetBirthDay("2015-06-15");
         run.System().StartSystem("");
         run.Frames(61);
@@ -187,9 +193,9 @@ TEST_F(Service, TheHolidayTextSaysWhetherTodayIsAHolidayAndAFailureChangesNothin
     InitWith(General(server.Root(), "[]"));
     auto ask = [&](int status, const std::string& text) {
         server.Reply("/holiday", status, text);
-        const size_t asked = server.Requests().size();
+        const size_t answered = HolidayReplies();
         System().RequestHoliday();
-        RunUntil([&] { return server.Requests().size() > asked; });
+        RunUntil([&] { return HolidayReplies() > answered; });
         Frames(3);
     };
     ask(200, "1");
