@@ -1,154 +1,17 @@
 #include "framework/core/tools/JsonUtil.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/core/tools/JsonErrorLog.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <cmath>
 #include <vector>
 
 namespace OrlimGame::JsonUtil {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Engine::Node;
-
-/// Deeper texts are refused: nothing the program stores nests this far, and a reply from a server must not be able
-/// to exhaust the stack of whoever walks its tree.
-constexpr size_t maxDepth = 256;
-
-Json ScalarToJson(const Node& node) {
-    const std::string& text = node.Scalar();
-    switch (node.GetHint()) {
-    case Node::Hint::Text: return text;
-    case Node::Hint::Bool:
-        if (text == "true" || text == "false") {
-            return text == "true";
-        }
-        return text;
-    case Node::Hint::Number: {
-        long long whole = 0;
-        if (Engine::Detail::ParseInteger(text, whole)) {
-            return whole;
-        }
-        unsigned long long large = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), large);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-            return large;
-        }
-        [[fallthrough]];
-    }
-    case Node::Hint::Real: {
-        double number = 0;
-        if (!Engine::Detail::ParseDouble(text, number)) {
-            return text;
-        }
-        // JSON has no numbers for these; they go as texts that read back into a float.
-        if (std::isnan(number)) {
-            return "NaN";
-        }
-        if (std::isinf(number)) {
-            return number > 0 ? "Infinity" : "-Infinity";
-        }
-        return number;
-    }
-    }
-    return text;
-}
-
-Json TreeToJson(const Node& node) {
-    switch (node.GetKind()) {
-    case Node::Kind::Null: return nullptr;
-    case Node::Kind::Scalar: return ScalarToJson(node);
-    case Node::Kind::List: {
-        Json list = Json::array();
-        for (const Node& item : node.Items()) {
-            list.push_back(TreeToJson(item));
-        }
-        return list;
-    }
-    case Node::Kind::Map: {
-        Json map = Json::object();
-        for (const auto& [key, value] : node.Entries()) {
-            map[key] = TreeToJson(value);
-        }
-        return map;
-    }
-    }
-    return nullptr;
-}
-
-/// Builds the tree while the library reads the text, so that every number keeps the text it was written as.
-class TreeReader : public nlohmann::json_sax<Json> {
-public:
-    Node root;
-    std::string error;
-
-    bool null() override { return Put(Node()); }
-    bool boolean(bool value) override { return Put(Node::Text(value ? "true" : "false", Node::Hint::Bool)); }
-    bool number_integer(number_integer_t value) override {
-        return Put(Node::Text(std::to_string(value), Node::Hint::Number));
-    }
-    bool number_unsigned(number_unsigned_t value) override {
-        return Put(Node::Text(std::to_string(value), Node::Hint::Number));
-    }
-    bool number_float(number_float_t, const string_t& text) override { return Put(Node::Text(text, Node::Hint::Real)); }
-    bool string(string_t& value) override { return Put(Node::Text(std::move(value))); }
-    bool binary(binary_t&) override { return Fail("binary data has no place in a JSON text"); }
-    bool start_object(std::size_t) override { return Open(Node::Map()); }
-    bool key(string_t& name) override {
-        keys.push_back(std::move(name));
-        return true;
-    }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Node::List()); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& exception) override {
-        syntaxError = true;
-        syntaxErrorAt = position;
-        return Fail(exception.what());
-    }
-
-    /// Whether, and where, the text stopped being JSON.
-    bool syntaxError = false;
-    std::size_t syntaxErrorAt = 0;
-
-private:
-    bool Fail(std::string message) {
-        error = std::move(message);
-        return false;
-    }
-    bool Open(Node container) {
-        if (open.size() >= maxDepth) {
-            return Fail(fmt::format("the text nests deeper than {} levels", maxDepth));
-        }
-        open.push_back(std::move(container));
-        return true;
-    }
-    bool Close() {
-        Node done = std::move(open.back());
-        open.pop_back();
-        return Put(std::move(done));
-    }
-    bool Put(Node value) {
-        if (open.empty()) {
-            root = std::move(value);
-        } else if (open.back().IsMap()) {
-            // A member named twice keeps its first place and its last value.
-            open.back().Set(std::move(keys.back()), std::move(value));
-            keys.pop_back();
-        } else {
-            open.back().Add(std::move(value));
-        }
-        return true;
-    }
-
-    std::vector<Node> open;
-    std::vector<std::string> keys;
-};
 
 [[noreturn]] void Raise(const std::string& message) {
     JsonErrorLog().Trace(JsonErrorLog::TraceLevel::Error, message, nullptr);
@@ -174,15 +37,10 @@ private:
     std::vector<std::string> fields;
 };
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 } // namespace
 
 std::string ToJson(const Node& tree) {
-    // Text that is not UTF-8 can't be written as itself; each bad byte becomes the replacement character.
-    return TreeToJson(tree).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Engine::JsonText::Write(tree);
 }
 
 std::string ToJson(const Engine::TypeInfo& type, const void* owner) {
@@ -190,30 +48,17 @@ std::string ToJson(const Engine::TypeInfo& type, const void* owner) {
 }
 
 Node FromJson(std::string_view text) {
-    // A blank text holds no value, as the text null does.
-    if (IsBlank(text)) {
-        return Node();
+    // A blank text holds no value, as the text null does. The program's own texts are logged whole when they fail.
+    std::string fault, detail;
+    std::optional<Node> tree = Engine::JsonText::Read(text, fault, &detail);
+    if (!tree) {
+        Raise(detail);
     }
-    TreeReader reader;
-    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
-        Raise(reader.error.empty() ? std::string("the text is not JSON") : reader.error);
-    }
-    return std::move(reader.root);
+    return std::move(*tree);
 }
 
 std::optional<Node> TryFromJson(std::string_view text, std::string& fault) {
-    fault.clear();
-    if (IsBlank(text)) {
-        return Node();
-    }
-    TreeReader reader;
-    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
-        // The reader's own message quotes the text, which may be anybody's.
-        fault =
-            reader.syntaxError ? fmt::format("the text is not JSON (at byte {})", reader.syntaxErrorAt) : reader.error;
-        return std::nullopt;
-    }
-    return std::move(reader.root);
+    return Engine::JsonText::Read(text, fault);
 }
 
 std::shared_ptr<Engine::Object> FromJson(std::string_view text, const Engine::TypeInfo& type) {

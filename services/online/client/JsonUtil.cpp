@@ -45,25 +45,6 @@ void Mask(Engine::Node& node) {
 
 namespace Detail {
 
-std::optional<Engine::Node> Parse(std::string_view json, std::string& reason) {
-    std::optional<Engine::Node> tree = OrlimGame::JsonUtil::TryFromJson(json, reason);
-    if (tree && tree->IsNull()) {
-        reason = "the text holds no record";
-        return std::nullopt;
-    }
-    return tree;
-}
-
-bool Read(const std::function<void(Engine::ReadContext&)>& read, std::string& reason) {
-    try {
-        OrlimGame::JsonUtil::Detail::ReadTree(read);
-        return true;
-    } catch (const OrlimGame::JsonError& error) {
-        reason = error.what();
-        return false;
-    }
-}
-
 void LogUnreadable(const std::string& reason) {
     Engine::Log::Info("解析错误:{}", reason);
 }

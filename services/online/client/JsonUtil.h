@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Codec.h"
+#include "engine/core/JsonText.h"
 #include "framework/core/tools/JsonUtil.h"
 
 #include <optional>
@@ -16,30 +17,14 @@ std::string ToJson(const T& data) {
 }
 
 namespace Detail {
-/// The tree of a text from outside, or nothing with the reason, which never quotes the text.
-std::optional<Engine::Node> Parse(std::string_view json, std::string& reason);
-/// Reads a tree into a record; false with the reason when a member has the wrong kind.
-bool Read(const std::function<void(Engine::ReadContext&)>& read, std::string& reason);
 void LogUnreadable(const std::string& reason);
 } // namespace Detail
 
-/// A T read from the text, or nothing with the reason: for a text that is not JSON, holds no object, or whose members
-/// are of the wrong kind.
+/// A T read from the text, or nothing with the reason, which never quotes the text: for a text that is not JSON, holds
+/// no object, or whose members are of the wrong kind.
 template <typename T>
 std::optional<T> FromJson(std::string_view json, std::string& reason) {
-    std::optional<Engine::Node> tree = Detail::Parse(json, reason);
-    if (!tree) {
-        return std::nullopt;
-    }
-    if (!tree->IsMap()) {
-        reason = "the text holds no record";
-        return std::nullopt;
-    }
-    T value{};
-    if (!Detail::Read([&](Engine::ReadContext& context) { Engine::Codec<T>::Read(*tree, value, context); }, reason)) {
-        return std::nullopt;
-    }
-    return value;
+    return Engine::JsonText::ReadRecord<T>(json, reason);
 }
 
 template <typename T>

@@ -1,37 +1,55 @@
-#include "services/compliance/requests/AntiJson.h"
+#include "engine/core/JsonText.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <vector>
 
-namespace OrlimGame::AntiAddiction::AntiJson {
+namespace Engine::JsonText {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Engine::Node;
 
-/// Deeper texts are refused: no reply of the service nests this far, and a reply must not exhaust the stack.
-constexpr size_t maxDepth = 64;
+/// Deeper texts are refused: nothing the program stores nests this far, and a reply from a server must not be able
+/// to exhaust the stack of whoever walks its tree.
+constexpr size_t maxDepth = 256;
 
 Json ScalarToJson(const Node& node) {
     const std::string& text = node.Scalar();
     switch (node.GetHint()) {
     case Node::Hint::Text: return text;
-    case Node::Hint::Bool: return text == "true";
-    case Node::Hint::Number: {
-        long long whole = 0;
-        if (Engine::Detail::ParseInteger(text, whole)) {
-            return whole;
+    case Node::Hint::Bool:
+        if (text == "true" || text == "false") {
+            return text == "true";
         }
         return text;
+    case Node::Hint::Number: {
+        long long whole = 0;
+        if (Detail::ParseInteger(text, whole)) {
+            return whole;
+        }
+        unsigned long long large = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), large);
+        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
+            return large;
+        }
+        [[fallthrough]];
     }
     case Node::Hint::Real: {
         double number = 0;
-        if (Engine::Detail::ParseDouble(text, number)) {
-            return number;
+        if (!Detail::ParseDouble(text, number)) {
+            return text;
         }
-        return text;
+        // JSON has no numbers for these; they go as texts that read back into a float.
+        if (std::isnan(number)) {
+            return "NaN";
+        }
+        if (std::isinf(number)) {
+            return number > 0 ? "Infinity" : "-Infinity";
+        }
+        return number;
     }
     }
     return text;
@@ -59,7 +77,7 @@ Json TreeToJson(const Node& node) {
     return nullptr;
 }
 
-/// Builds the tree while the library reads the text, so that numbers keep the text they were written as.
+/// Builds the tree while the library reads the text, so that every number keeps the text it was written as.
 class TreeReader : public nlohmann::json_sax<Json> {
 public:
     Node root;
@@ -75,7 +93,7 @@ public:
     }
     bool number_float(number_float_t, const string_t& text) override { return Put(Node::Text(text, Node::Hint::Real)); }
     bool string(string_t& value) override { return Put(Node::Text(std::move(value))); }
-    bool binary(binary_t&) override { return Fail("the text holds binary data"); }
+    bool binary(binary_t&) override { return Fail("binary data has no place in a JSON text"); }
     bool start_object(std::size_t) override { return Open(Node::Map()); }
     bool key(string_t& name) override {
         keys.push_back(std::move(name));
@@ -84,10 +102,15 @@ public:
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(Node::List()); }
     bool end_array() override { return Close(); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-        // The library's own message quotes the text, which may be anybody's.
-        return Fail(fmt::format("the text is not JSON (at byte {})", position));
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& exception) override {
+        syntaxError = true;
+        syntaxErrorAt = position;
+        return Fail(exception.what());
     }
+
+    /// Whether, and where, the text stopped being JSON.
+    bool syntaxError = false;
+    std::size_t syntaxErrorAt = 0;
 
 private:
     bool Fail(std::string message) {
@@ -110,6 +133,7 @@ private:
         if (open.empty()) {
             root = std::move(value);
         } else if (open.back().IsMap()) {
+            // A member named twice keeps its first place and its last value.
             open.back().Set(std::move(keys.back()), std::move(value));
             keys.pop_back();
         } else {
@@ -123,7 +147,7 @@ private:
 };
 
 /// Keeps the first fault with the members that led to it; skips members the record does not have.
-class ReplyReadContext final : public Engine::ReadContext {
+class RecordReadContext final : public ReadContext {
 public:
     std::string fault;
 
@@ -145,36 +169,41 @@ private:
     std::vector<std::string> fields;
 };
 
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 } // namespace
 
-std::string ToJson(const Node& tree) {
+std::string Write(const Node& tree) {
     return TreeToJson(tree).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-namespace Detail {
-
-std::optional<Node> Parse(std::string_view text, std::string& reason) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        reason = "the text is empty";
-        return std::nullopt;
+std::optional<Node> Read(std::string_view text, std::string& fault, std::string* detail) {
+    fault.clear();
+    if (IsBlank(text)) {
+        return Node();
     }
     TreeReader reader;
     if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
-        reason = reader.error.empty() ? std::string("the text is not JSON") : reader.error;
+        fault =
+            reader.syntaxError ? fmt::format("the text is not JSON (at byte {})", reader.syntaxErrorAt) : reader.error;
+        if (detail) {
+            *detail = reader.error.empty() ? fault : reader.error;
+        }
         return std::nullopt;
     }
     return std::move(reader.root);
 }
 
-bool Read(const std::function<void(Engine::ReadContext&)>& read, std::string& reason) {
-    ReplyReadContext context;
+bool ReadValue(const std::function<void(ReadContext&)>& read, std::string& fault) {
+    RecordReadContext context;
     read(context);
     if (context.ErrorCount() > 0) {
-        reason = context.fault;
+        fault = context.fault;
         return false;
     }
     return true;
 }
 
-} // namespace Detail
-} // namespace OrlimGame::AntiAddiction::AntiJson
+} // namespace Engine::JsonText
