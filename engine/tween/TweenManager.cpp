@@ -1,11 +1,17 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
+
+TweenManager* TweenManager::OfRunningApplication() {
+    Application* application = Application::Current();
+    return application ? application->FindService<TweenManager>() : nullptr;
+}
 namespace {
 
 /// An object that is destroyed from the start: the subject of completions whose target is already gone.

@@ -27,6 +27,8 @@ class Time;
 class TweenManager : public Object {
 public:
     explicit TweenManager(uint64_t seed = 0x7a11);
+    /// The running application's, or null when none runs or it has no tweens.
+    static TweenManager* OfRunningApplication();
     ~TweenManager() override;
 
     /// Moves a property from the value it has when the tween begins to `end`.

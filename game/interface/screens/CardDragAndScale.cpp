@@ -17,11 +17,6 @@ constexpr float sideX = 350;
 const Engine::Color frontColor{1, 1, 1, 1};
 const Engine::Color dimColor{0.7f, 0.7f, 0.7f, 0.7f};
 
-Engine::TweenManager* Tweens() {
-    Engine::Application* application = Engine::Application::Current();
-    return application ? application->FindService<Engine::TweenManager>() : nullptr;
-}
-
 glm::vec4 SkeletonColor(Engine::CanvasSkeleton& skeleton) {
     const Engine::Color& color = skeleton.GetColor();
     return {color.r, color.g, color.b, color.a};
@@ -64,7 +59,7 @@ void SetAnchoredX(Engine::RectTransform& rect, float x) {
 } // namespace
 
 void CardDragAndScale::TweenAvatar(const Engine::Color& color, float scale, bool flatScale) {
-    Engine::TweenManager* tweens = Tweens();
+    Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication();
     if (!avatarAnim || !tweens) {
         return;
     }
@@ -82,7 +77,7 @@ void CardDragAndScale::Init(int newIndex) {
     } else if (count >= 3 && newIndex == count - 1) {
         x = sideX;
     }
-    if (Engine::TweenManager* tweens = Tweens()) {
+    if (Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication()) {
         tweens->To(Owner(), &LocalPosition, &SetLocalPosition, glm::vec3(x, 0, 0), 0.3f);
     }
     const bool front = newIndex == 0;
@@ -102,7 +97,7 @@ void CardDragAndScale::SetLayer(int layer) {
     } else if (layer == count - 3) {
         x = -sideX;
     }
-    Engine::TweenManager* tweens = Tweens();
+    Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication();
     if (avatarAnim && tweens) {
         tweens->To(*avatarAnim, &SkeletonColor, &SetSkeletonColor, Vec(front ? frontColor : dimColor), 0.1f);
     }

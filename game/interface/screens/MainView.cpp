@@ -39,11 +39,6 @@ using OrlimGame::Visitor;
 
 namespace {
 
-Engine::TweenManager* Tweens() {
-    auto* app = Engine::Application::Current();
-    return app ? app->FindService<Engine::TweenManager>() : nullptr;
-}
-
 /// The book's icon and the flag that shows the book button, by chapter.
 struct BookOfChapter {
     const char* icon;
@@ -168,7 +163,7 @@ void MainView::OnShowed() {
     }
     if (_interactions) {
         _interactions->Owner().SetActive(true);
-        if (auto* tweens = Tweens()) {
+        if (auto* tweens = Engine::TweenManager::OfRunningApplication()) {
             tweens->Kill(*_interactions);
             tweens->To(*_interactions, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha, 1.0f, 0.3f);
         } else {
@@ -217,7 +212,7 @@ void MainView::OnHideInteractions() {
     if (!_interactions) {
         return;
     }
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     if (!tweens) {
         _interactions->SetAlpha(0);
         _interactions->Owner().SetActive(false);
@@ -252,7 +247,7 @@ void MainView::ShowAchievementAnim(const std::string& achievementID) {
         achievementAnim->Owner().SetActive(true);
     }
     achievementTitle->Owner().SetActive(true);
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     if (!tweens) {
         return;
     }

@@ -20,11 +20,6 @@ void SetImageAlpha(Engine::UIImage& image, float alpha) {
     image.SetColor(color);
 }
 
-Engine::TweenManager* Tweens() {
-    Engine::Application* application = Engine::Application::Current();
-    return application ? application->FindService<Engine::TweenManager>() : nullptr;
-}
-
 /// Waits for the tween's end: it completes, is killed, or its target is gone and it ends unheard.
 template <typename T>
 Engine::Task<> Await(Engine::Tween tween, Engine::Ref<T> target) {
@@ -37,7 +32,7 @@ Engine::Task<> Await(Engine::Tween tween, Engine::Ref<T> target) {
 } // namespace
 
 Engine::Task<> ScreenFades::FadeGroup(Engine::Ref<Engine::CanvasGroup> group, float alpha, float seconds) {
-    Engine::TweenManager* tweens = Tweens();
+    Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication();
     if (!group || !tweens) {
         co_return;
     }
@@ -46,7 +41,7 @@ Engine::Task<> ScreenFades::FadeGroup(Engine::Ref<Engine::CanvasGroup> group, fl
 }
 
 Engine::Task<> ScreenFades::FadeImage(Engine::Ref<Engine::UIImage> image, float alpha, float seconds) {
-    Engine::TweenManager* tweens = Tweens();
+    Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication();
     if (!image || !tweens) {
         co_return;
     }

@@ -12,11 +12,6 @@
 namespace Quarrow {
 namespace {
 
-Engine::TweenManager* Tweens() {
-    Engine::Application* application = Engine::Application::Current();
-    return application ? application->FindService<Engine::TweenManager>() : nullptr;
-}
-
 glm::vec3 LocalPosition(Engine::SceneObject& object) {
     return object.LocalPosition();
 }
@@ -43,7 +38,7 @@ void SetImageColor(Engine::UIImage& image, glm::vec4 color) {
 }
 
 void MoveTo(Engine::SceneObject& object, glm::vec3 position, float seconds) {
-    if (Engine::TweenManager* tweens = Tweens()) {
+    if (Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication()) {
         tweens->To(object, &LocalPosition, &SetLocalPosition, position, seconds);
     } else {
         object.SetLocalPosition(position);
@@ -54,7 +49,7 @@ void TintIcon(const Engine::Ref<Engine::UIImage>& icon, glm::vec4 color, float s
     if (!icon) {
         return;
     }
-    if (Engine::TweenManager* tweens = Tweens()) {
+    if (Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication()) {
         tweens->To(*icon, &ImageColor, &SetImageColor, color, seconds);
     } else {
         SetImageColor(*icon, color);
@@ -65,7 +60,7 @@ void ScaleIcon(const Engine::Ref<Engine::UIImage>& icon, float scale, float seco
     if (!icon) {
         return;
     }
-    if (Engine::TweenManager* tweens = Tweens()) {
+    if (Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication()) {
         tweens->To(icon->Owner(), &LocalScale, &SetLocalScale, glm::vec3(scale), seconds);
     } else {
         icon->Owner().SetLocalScale(glm::vec3(scale));

@@ -13,11 +13,6 @@
 namespace Quarrow {
 namespace {
 
-Engine::TweenManager* Tweens() {
-    Engine::Application* application = Engine::Application::Current();
-    return application ? application->FindService<Engine::TweenManager>() : nullptr;
-}
-
 glm::vec3 LocalScale(Engine::SceneObject& object) {
     return object.LocalScale();
 }
@@ -37,14 +32,14 @@ void SetAngleZ(Engine::SceneObject& object, float degrees) {
 }
 
 void IconScaleBack(const Engine::Ref<Card>& card) {
-    Engine::TweenManager* tweens = Tweens();
+    Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication();
     if (card && card->icon && tweens) {
         tweens->To(card->icon->Owner(), &LocalScale, &SetLocalScale, glm::vec3(1), 0.3f);
     }
 }
 
 void IconTurn(const Engine::Ref<Card>& card, float degrees, float seconds) {
-    Engine::TweenManager* tweens = Tweens();
+    Engine::TweenManager* tweens = Engine::TweenManager::OfRunningApplication();
     if (card && card->icon && tweens) {
         tweens->To(card->icon->Owner(), &AngleZ, &SetAngleZ, degrees, seconds);
     }

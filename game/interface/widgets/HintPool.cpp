@@ -24,11 +24,6 @@ struct LastHintPool {
     Engine::Ref<HintPool> pool;
 };
 
-Engine::TweenManager* Tweens() {
-    auto* app = Engine::Application::Current();
-    return app ? app->FindService<Engine::TweenManager>() : nullptr;
-}
-
 template <typename G>
 Engine::Tween FadeAlpha(Engine::TweenManager& tweens, G& graphic, float alpha, float duration) {
     return tweens.To(
@@ -60,7 +55,7 @@ void HintItem::OnActiveDisplay() {
     }
     if (text) {
         text->SetColor(text->GetColor().WithAlpha(0));
-        if (auto* tweens = Tweens()) {
+        if (auto* tweens = Engine::TweenManager::OfRunningApplication()) {
             FadeAlpha(*tweens, *text, 1, 0.05f);
         }
     }
@@ -71,7 +66,7 @@ void HintItem::SetShowBG(bool show) {
     if (!bg) {
         return;
     }
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     if (tweens) {
         tweens->Kill(*bg);
     }
@@ -108,7 +103,7 @@ Engine::Task<> HintItem::UpdateSize() {
 }
 
 void HintItem::WaitHide() {
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     auto rect = bg ? bg->Owner().GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>();
     if (!tweens || !rect || !text) {
         Recycle();

@@ -31,11 +31,6 @@ using OrlimGame::Visitor;
 
 namespace {
 
-Engine::TweenManager* Tweens() {
-    auto* app = Engine::Application::Current();
-    return app ? app->FindService<Engine::TweenManager>() : nullptr;
-}
-
 void Show(const Engine::Ref<Engine::Button>& button, bool on) {
     if (button) {
         button->Owner().SetActive(on);
@@ -47,7 +42,7 @@ void SlideIcon(const std::shared_ptr<PropUIItem>& card, float x, float duration)
     if (!rect) {
         return;
     }
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     if (!tweens) {
         rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
         return;
@@ -226,7 +221,7 @@ void PropBarLogic::OnArrowRightBtnClick() {
     isShowAllProp = true;
     Show(_backBtn, true);
     if (_content) {
-        if (auto* tweens = Tweens()) {
+        if (auto* tweens = Engine::TweenManager::OfRunningApplication()) {
             tweens->To(*_content, &Engine::GridLayout::Spacing, &Engine::GridLayout::SetSpacing, glm::vec2(20, 0),
                        0.15f);
         } else {
@@ -253,7 +248,7 @@ void PropBarLogic::onBackBtnClick() {
             contentSizeFitter->SetEnabled(true);
         }
     };
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     auto row =
         _content ? _content->Owner().GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>();
     if (_content) {
@@ -316,7 +311,7 @@ void PropBarLogic::OnPropClick(std::shared_ptr<PropUIItem> card) {
 }
 
 void PropBarLogic::OnHoldProp(OrlimGame::AnyValue) {
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     if (!_hand) {
         return;
     }
@@ -339,7 +334,7 @@ void PropBarLogic::OnHoldProp(OrlimGame::AnyValue) {
 }
 
 void PropBarLogic::OnCancelHoldProp() {
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     if (!_hand) {
         return;
     }
@@ -385,7 +380,7 @@ void PropBarLogic::OnPickUpProp(OrlimGame::AnyValue value) {
 }
 
 Engine::Task<> PropBarLogic::FlyIn(std::shared_ptr<PropUIItem> flying, std::string propId) {
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     auto card = flying->Asset();
     if (tweens && card && _propPos) {
         std::weak_ptr<Engine::Object> alive = weak_from_this();

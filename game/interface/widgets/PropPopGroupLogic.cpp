@@ -24,11 +24,6 @@ using OrlimGame::Visitor;
 
 namespace {
 
-Engine::TweenManager* Tweens() {
-    auto* app = Engine::Application::Current();
-    return app ? app->FindService<Engine::TweenManager>() : nullptr;
-}
-
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> pieces(1);
     for (char c : text) {
@@ -88,7 +83,7 @@ void PropPopBarLogic::Hide() {
 
 void PropPopBarLogic::Enable() {
     Disable();
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     if (!tweens || !_root) {
         return;
     }
@@ -116,7 +111,7 @@ void PropPopBarLogic::Disable() {
 
 Engine::Task<> PropPopBarLogic::DoFade(float alpha, float duration, float delay, CancellationToken cts) {
     co_await Engine::Delay(delay);
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     if (cts.IsCancellationRequested() || !_canvasGroup) {
         co_return;
     }

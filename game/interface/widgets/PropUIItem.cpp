@@ -19,11 +19,6 @@
 namespace Quarrow {
 namespace {
 
-Engine::TweenManager* Tweens() {
-    auto* app = Engine::Application::Current();
-    return app ? app->FindService<Engine::TweenManager>() : nullptr;
-}
-
 Engine::Tween MoveLocal(Engine::TweenManager& tweens, Engine::SceneObject& card, glm::vec3 to, float duration) {
     return tweens.To(
         card, [](Engine::SceneObject& o) { return o.LocalPosition(); },
@@ -69,7 +64,7 @@ void PropUIItem::Init(int index, std::shared_ptr<PropVO> propVo, bool useTween) 
     card->SetSiblingIndex(0);
     LoadIcon(_vo);
     if (useTween && index == 0) {
-        if (auto* tweens = Tweens()) {
+        if (auto* tweens = Engine::TweenManager::OfRunningApplication()) {
             Engine::Sequence pop = tweens->MakeSequence();
             pop.Append(ScaleTo(*tweens, *card, 1.1f, 0.1f));
             pop.Append(ScaleTo(*tweens, *card, 1.0f, 0.1f));
@@ -93,7 +88,7 @@ void PropUIItem::LoadIcon(const std::shared_ptr<PropVO>& propVo) {
 
 Engine::Task<> PropUIItem::MoveUp() {
     CurrentIndex -= 1;
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     auto card = Asset();
     if (!tweens || !card) {
         co_return;
@@ -102,7 +97,7 @@ Engine::Task<> PropUIItem::MoveUp() {
 }
 
 Engine::Task<> PropUIItem::MoveDown(int showCount) {
-    auto* tweens = Tweens();
+    auto* tweens = Engine::TweenManager::OfRunningApplication();
     auto card = Asset();
     if (!tweens || !card) {
         co_return;
@@ -123,7 +118,7 @@ void PropUIItem::UpdateDark() {
     }
     const float a = std::clamp(static_cast<float>(CurrentIndex) * AlphaDelta, 0.0f, 1.0f);
     const Engine::Color grey{1 - a, 1 - a, 1 - a, 1};
-    if (auto* tweens = Tweens()) {
+    if (auto* tweens = Engine::TweenManager::OfRunningApplication()) {
         tweens->To(
             *_icon,
             [](Engine::UIImage& icon) {
