@@ -1,12 +1,15 @@
 #include "game/GameTypes.h"
 
+#include "game/content/behaviour/collections/CollectionTaskTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
+#include "game/core/progress/collections/CollectionTypes.h"
 #include "game/core/scene/SceneTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
+#include "game/interface/windows/collections/CollectionWindowTypes.h"
 
 namespace Quarrow {
 
@@ -18,6 +21,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
+    RegisterCollectionTypes(types);
+    RegisterCollectionWindowTypes(types);
+    RegisterCollectionTaskTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}

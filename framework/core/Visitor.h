@@ -22,6 +22,7 @@ class UserModule;
 } // namespace FennicGameService
 
 namespace Quarrow {
+class AchievementListener;
 class FlowManager;
 class GameController;
 class MiniGameManager;
@@ -159,6 +160,8 @@ public:
     static Quarrow::MiniGameManager& MiniGame();
     static Quarrow::PropManager& PropMgr();
     static Quarrow::NoteManager& Note();
+    /// Turns picked puzzle pieces and unlocked achievements into pop-ups; made on first use, started by the launcher.
+    static Quarrow::AchievementListener& achievementListener();
 };
 
 } // namespace OrlimGame

@@ -21,6 +21,7 @@
 #include "game/core/flow/GameFlows.h"
 #include "game/core/flow/LevelManager.h"
 #include "game/core/progress/NoteManager.h"
+#include "game/core/progress/collections/AchievementListener.h"
 #include "game/core/utility/GameUtility.h"
 
 namespace Quarrow {
@@ -60,6 +61,7 @@ void GameLauncher::OnInitialized() {
     Visitor::Logic()->CreateAsset(cameraFade, cameraFacadeTemplate, topLayer);
     Visitor::SetCameraFade(cameraFade);
     Visitor::SetGameController(std::make_shared<GameController>());
+    Visitor::achievementListener().Init();
     Visitor::Note().Init();
     if (auto camera = Visitor::SceneCamera()) {
         GameUtility::SetCameraPreferredOrthoSize(camera->OrthographicSize());

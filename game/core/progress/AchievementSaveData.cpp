@@ -36,8 +36,9 @@ std::vector<AchievementPuzzleVo> AchievementPuzzleSaveData::GetPuzzles() const {
 void AchievementPuzzleSaveData::SetPos(const std::string& puzzleID, const Vec3& localPos) {
     auto found = _data.find(puzzleID);
     if (found != _data.end()) {
+        // A drag moves a piece often; the move is written with the next save.
         found->second.localPos = localPos;
-        SaveNow();
+        SetDirty();
     }
 }
 

@@ -4,9 +4,11 @@
 #include "framework/core/EventCenter.h"
 #include "framework/core/RunState.h"
 #include "framework/core/Visitor.h"
+#include "framework/core/screens/WindowManager.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/progress/NoteCfg.h"
 #include "game/core/progress/NoteSaveDate.h"
+#include "game/interface/windows/collections/PopWindows.h"
 
 #include <algorithm>
 
@@ -18,6 +20,11 @@ namespace {
 
 NoteSaveDate& Record() {
     return *NoteSaveDate::Shared();
+}
+
+/// Whether there is an interface to show a pop-up on.
+bool HasScreens() {
+    return Visitor::Logic() && Visitor::Window();
 }
 
 /// The row a note's pop-up shows; an id without a row is logged and shows nothing.
@@ -77,11 +84,17 @@ const OrlimGame::OrderedDictionary<std::string, bool>& NoteManager::GetNotes() c
 }
 
 void NoteManager::OnNoteChange(std::string noteID) {
-    Row(noteID);
+    const NoteVO* row = Row(noteID);
+    if (row && HasScreens()) {
+        NotePopWindow::Instance()->ShowNotePop(*row);
+    }
 }
 
 void NoteManager::OnNoteTrigger(std::string noteID) {
-    Row(noteID);
+    const NoteVO* row = Row(noteID);
+    if (row && HasScreens()) {
+        NotePopWindow::Instance()->ShowNotePop(*row, true);
+    }
 }
 
 } // namespace Quarrow

@@ -18,6 +18,8 @@
 #include "framework/core/logic/LogicManager.h"
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/screens/ViewManager.h"
+#include "framework/core/screens/WindowManager.h"
+#include "framework/core/screens/motions/FadeUIMotion.h"
 #include "framework/data/achievements/AchievementCfg.h"
 #include "framework/data/achievements/SocialManager.h"
 #include "framework/data/localization/LocalizationManager.h"
@@ -30,6 +32,8 @@
 #include "game/core/progress/NoteManager.h"
 #include "game/interface/widgets/PropBarLogic.h"
 #include "game/interface/widgets/PropPopGroupLogic.h"
+#include "game/interface/windows/collections/AchievementWindow.h"
+#include "game/interface/windows/collections/NoteWindow.h"
 
 #include <algorithm>
 
@@ -69,6 +73,10 @@ void MainView::OnInitialize() {
     Engine::Log::Info("MainView 初始化");
     auto parts = GetComponent<OrlimGame::ReferenceCollector>();
     AddClickListener(parts, "backBtn", [this] { OnBackClick(); });
+    AddClickListener(parts, "achievementBtn", [this] { OnAchievementClick(); });
+    AddClickListener(parts, "notBtn", [] {
+        Visitor::Window()->Open(NoteWindow::Instance(), std::make_shared<OrlimGame::FadeUIMotion>());
+    });
     if (parts) {
         _interactions = parts->Get<Engine::CanvasGroup>("Interactions");
         _noteProgressBar = parts->Get<Engine::UIImage>("nteProgressBar");
@@ -192,6 +200,13 @@ glm::vec3 MainView::GetPropAreaPos() const {
 
 void MainView::OnBackClick() {
     Visitor::Flow().Change<FlowMenu>();
+}
+
+void MainView::OnAchievementClick() {
+    if (achievementBtn) {
+        achievementBtn->State().SetClip(0, "1_idle", true);
+    }
+    Visitor::Window()->Open(AchievementWindow::Instance(), std::make_shared<OrlimGame::FadeUIMotion>());
 }
 
 void MainView::OnNoteChange(std::string) {

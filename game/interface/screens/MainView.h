@@ -42,6 +42,7 @@ protected:
 
 private:
     void OnBackClick();
+    void OnAchievementClick();
     void OnNoteChange(std::string noteID);
     void OnHideInteractions();
     void ShowAchievementAnim(const std::string& achievementID);

@@ -26,6 +26,7 @@
 #include "game/interface/screens/CardSaveData.h"
 #include "game/interface/windows/SettingWindow.h"
 #include "game/interface/windows/UIMotions.h"
+#include "game/interface/windows/collections/AchievementWindow.h"
 
 namespace Quarrow {
 namespace {
@@ -207,6 +208,7 @@ void MenuView::OnAchievementBtnClick() {
     if (_started) {
         return;
     }
+    OrlimGame::Visitor::Window()->Open(AchievementWindow::Instance(), std::make_shared<DelayUIMotion>(0.5f));
 }
 
 void MenuView::OnQuitBtnClick() {
