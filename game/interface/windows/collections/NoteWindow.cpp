@@ -165,9 +165,14 @@ void NoteWindow::GoToNewNotePos(int index) {
 }
 
 void NoteWindow::OnScroll(glm::vec2 position) {
-    if (_slider) {
-        _slider->SetValue(1 - position.y);
+    if (!_slider) {
+        return;
     }
+    // A list that fits its view has nothing to scroll, and the engine calls its place 0: the knob stays at the top.
+    auto viewport =
+        _scrollRect ? _scrollRect->Owner().GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>();
+    const bool overflows = _content && viewport && _content->Rect().w > viewport->Rect().w;
+    _slider->SetValue(overflows ? 1 - position.y : 0);
 }
 
 void NoteWindow::OnSlider(float value) {

@@ -32,7 +32,7 @@ constexpr int TemplateFrames = 300;
 
 } // namespace
 
-PopWindowBase::PopWindowBase() {
+PopWindowBase::PopWindowBase(const char* what) : what(what) {
     isModal = false;
     closeIfTouchOutside = false;
 }
@@ -45,7 +45,7 @@ void PopWindowBase::OnInitialize() {
         _hidePos = {_showPos.x, std::abs(_showPos.y) + bar->Rect().w};
         bar->SetAnchoredPosition(_hidePos);
     } else {
-        Engine::Log::Error("{} has no bar to show", typeid(*this).name());
+        Engine::Log::Error("{} has no bar to show", what);
     }
     _initialized = true;
 }
@@ -94,7 +94,7 @@ Engine::Task<> PopWindowBase::Show(std::function<void()> fill) {
         co_await Engine::Delay(2);
         co_await Slide(_hidePos.y);
     } catch (const std::exception& error) {
-        Engine::Log::Error("{} gave up a message: {}", typeid(*this).name(), error.what());
+        Engine::Log::Error("{} gave up a message: {}", what, error.what());
     }
     _busy = false;
     // The others waited while this one showed.

@@ -30,7 +30,8 @@ public:
     bool Initialized() const { return _initialized; }
 
 protected:
-    PopWindowBase();
+    /// `what` names the pop-up in the log.
+    explicit PopWindowBase(const char* what);
 
     void OnInitialize() override;
     /// The bar that slides, from the window's parts.
@@ -49,6 +50,7 @@ protected:
 private:
     Engine::Task<> Slide(float y);
     Engine::Ref<Engine::RectTransform> bar;
+    const char* what;
 };
 
 } // namespace Quarrow

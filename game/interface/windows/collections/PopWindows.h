@@ -28,6 +28,7 @@ public:
         bool isTrigger = false;
     };
 
+    NotePopWindow() : PopWindowBase("the note pop-up") {}
     static std::shared_ptr<NotePopWindow> Instance();
 
     /// A found note.
@@ -48,6 +49,7 @@ private:
 /// Tells the player that a puzzle piece was found, with the count so far.
 class PuzzlePopWindow : public PopWindowBase {
 public:
+    PuzzlePopWindow() : PopWindowBase("the puzzle pop-up") {}
     static std::shared_ptr<PuzzlePopWindow> Instance();
 
     void ShowPuzzlePop(std::shared_ptr<PopAchievementPuzzleArgs> args);
@@ -69,6 +71,7 @@ private:
 /// Tells the player that an achievement was unlocked.
 class AchievementPopWindow : public PopWindowBase {
 public:
+    AchievementPopWindow() : PopWindowBase("the achievement pop-up") {}
     static std::shared_ptr<AchievementPopWindow> Instance();
 
     void ShowAchievement(const OrlimGame::AchievementVO& vo);
