@@ -47,6 +47,8 @@ public:
     /// Whether the count is at its target, with the count (0 for none).
     bool CheckisFinish(const std::string& achievementID, int& schedule) const;
     const OrlimGame::OrderedDictionary<std::string, int>& targetSchedule() const { return targets; }
+    /// The counts so far, the part that is saved.
+    const OrlimGame::OrderedDictionary<std::string, int>& currentSchedule() const { return _data; }
 
 private:
     OrlimGame::OrderedDictionary<std::string, int> targets;

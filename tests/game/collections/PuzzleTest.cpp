@@ -1,8 +1,14 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "framework/core/EventCenter.h"
 #include "framework/data/achievements/SocialManager.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/progress/AchievementSaveData.h"
 #include "game/core/progress/collections/AchievementPuzzleManager.h"
+#include "game/core/progress/collections/NeedClickAchievement.h"
 #include "tests/game/collections/CollectionFixture.h"
 
 using namespace Quarrow;
@@ -106,6 +112,62 @@ TEST_F(Puzzle, MoreThanTenTapsOnBubblesUnlockTheBubbleAchievementOnce) {
     // The shipped table has no row "7": no pop-up, and the listener says so.
     EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("has no row in the achievement table")));
     errors.clear();
+}
+
+} // namespace
+
+namespace {
+
+/// A counted achievement's object with its three digits, each digit picture told apart.
+struct Count : Testing::CollectionFixture {
+    Engine::Ref<NeedClickAchievement_ShowText> counter;
+    std::vector<std::shared_ptr<Engine::Sprite>> digits;
+
+    Count() {
+        auto texture = resources->Load<Engine::Texture>("Art/UI/IconNote");
+        for (int digit = 0; digit < 10; ++digit) {
+            digits.push_back(Engine::Sprite::Whole(texture));
+        }
+        auto object = app.GetWorld().CreateObject("Counter");
+        auto text = app.GetWorld().CreateObject("Text");
+        text->SetParent(object, false);
+        counter = object->AddComponent<NeedClickAchievement_ShowText>();
+        counter->achievementID = "B_8";
+        counter->textImage = digits;
+        counter->textParent = text;
+        for (auto* place : {&counter->onesPlace, &counter->tensPlace, &counter->hundredsPlace}) {
+            auto digit = app.GetWorld().CreateObject("Digit");
+            digit->SetParent(text, false);
+            *place = digit->AddComponent<Engine::SpriteRenderer>();
+        }
+        Frames(1);
+    }
+    int Shown(const Engine::Ref<Engine::SpriteRenderer>& place) const {
+        auto found = std::find(digits.begin(), digits.end(), place->GetSprite());
+        return found == digits.end() ? -1 : static_cast<int>(found - digits.begin());
+    }
+};
+
+TEST_F(Count, TheCountRisesAndFadesAndTheObjectGoesAtItsTarget) {
+    counter->schedule = 150;
+    counter->ShowClickCount();
+    EXPECT_EQ(Shown(counter->hundredsPlace), 1) << "150 shows 100";
+    EXPECT_EQ(Shown(counter->tensPlace), 0);
+    EXPECT_EQ(Shown(counter->onesPlace), 0);
+    EXPECT_FALSE(counter->isCanClick);
+    Run(1);
+    EXPECT_NEAR(counter->textParent->LocalPosition().y, 2, 0.01);
+    EXPECT_EQ(counter->onesPlace->GetColor().a, 0);
+    EXPECT_TRUE(counter->isCanClick) << "B_8 was never counted";
+
+    for (int tap = 0; tap < 3; ++tap) {
+        Achievement_Schedule_SaveData::Shared()->AddSchedule("B_8", false);
+    }
+    counter->schedule = 3;
+    counter->ShowClickCount();
+    EXPECT_EQ(Shown(counter->onesPlace), 3);
+    Run(1);
+    EXPECT_FALSE(counter->Owner().ActiveSelf()) << "the count reached its target of 3";
 }
 
 } // namespace
