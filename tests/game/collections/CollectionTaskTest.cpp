@@ -1,6 +1,8 @@
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "framework/core/EventCenter.h"
 #include "framework/core/screens/WindowManager.h"
 #include "framework/data/achievements/SocialManager.h"
@@ -84,6 +86,30 @@ TEST_F(Tasks, AStageBeyondTheStagesIsHeldToTheLastAndNoClipsOpenNoMask) {
     EXPECT_THAT(errors, testing::Each(testing::HasSubstr("has no")));
     EXPECT_EQ(errors.size(), 2u) << "each task says it has no clips";
     errors.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Tasks, ATapStageHoldsTheMaskUntilItsClipEndsOrItsTreeStops) {
+    auto object = app.GetWorld().CreateObject("Lamp");
+    auto skeleton = object->AddComponent<Engine::Skeleton>();
+    skeleton->SetData(resources->Load<Engine::SkeletonData>("Effects/AchievementToast"));
+    Frames(1);
+    const std::string tap = "tree: {Quarrow.ClickAchievementSkeleton: {skAnim: /Lamp, achievementID: P_4, "
+                            "clickAnim: [1_idle], clickEndAnim: [1_idle], isContinuousInteraction: true}}";
+    auto mask = MaskWindow::Instance();
+    auto tree = RunTree(tap, 0.5f);
+    EXPECT_EQ(tree->Status(), TaskStatus::Running);
+    EXPECT_TRUE(Visitor::Window()->IsOpened(mask)) << "the mask is up while the stage plays";
+    tree->DisableTree();
+    Run(0.6f);
+    EXPECT_FALSE(Visitor::Window()->IsOpened(mask)) << "a stopped stage leaves no mask up";
+
+    tree = RunTree(tap, 3);
+    EXPECT_EQ(tree->Status(), TaskStatus::Success);
+    EXPECT_FALSE(Visitor::Window()->IsOpened(mask));
 }
 
 } // namespace
