@@ -1,6 +1,8 @@
 #include "game/GameTypes.h"
 
+#include "game/content/jigsaw/JigsawTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
+#include "game/content/minigames/chain/ChainTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
@@ -18,8 +20,12 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
+    RegisterChainTypes(types);
+    RegisterJigsawTypes(types);
 }
 
-void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
+void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
+    RegisterJigsawLoaders(resources, types);
+}
 
 } // namespace Quarrow
