@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/content/behaviour/scene/SceneTaskTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
+    RegisterSceneTaskTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
