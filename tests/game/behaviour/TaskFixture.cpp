@@ -11,6 +11,22 @@
 
 namespace Quarrow::Testing {
 
+void AddTrees(Engine::Application& app) {
+    auto& trees = app.AddService(std::make_shared<Engine::BehaviourTrees>());
+    app.AddFrameStep(Engine::FramePhase::Animate, [&trees] { trees.Tick(); });
+}
+
+Engine::Ref<Engine::BehaviourTree> RunTree(Engine::Application& app, const Engine::Ref<Engine::SceneObject>& owner,
+                                           const std::string& text) {
+    std::string error;
+    auto node = Engine::ReadDataText(text, "Test.tree.yaml", error);
+    EXPECT_TRUE(node) << error;
+    auto tree = owner->AddComponent<Engine::BehaviourTree>();
+    tree->SetAsset(node ? Engine::ReadBehaviourTree(*node, app.Types()) : nullptr);
+    tree->EnableTree();
+    return tree;
+}
+
 TaskFixture::TaskFixture() {
     Pack("Config/Prop.csv", "ID,NameKey,UIIcon,UsageCount,DescKey\n"
                             "13,1013,apple,2,2013\n"
@@ -18,8 +34,7 @@ TaskFixture::TaskFixture() {
     app.FindService<Engine::Resources>()->AddFolder(root / "pack");
     auto& tweens = app.AddService(Engine::Make<Engine::TweenManager>());
     app.AddFrameStep(Engine::FramePhase::Animate, [this, &tweens] { tweens.Update(app.GetTime()); });
-    auto& trees = app.AddService(std::make_shared<Engine::BehaviourTrees>());
-    app.AddFrameStep(Engine::FramePhase::Animate, [&trees] { trees.Tick(); });
+    AddTrees(app);
     Login();
     auto store = Saves().Default();
     store->RegisterSubData(MiniGameSaveData::Shared());
@@ -39,16 +54,7 @@ Engine::Ref<Engine::SceneObject> TaskFixture::Object(const std::string& name,
 }
 
 Engine::Ref<Engine::BehaviourTree> TaskFixture::Run(const std::string& text, Engine::Ref<Engine::SceneObject> owner) {
-    std::string error;
-    auto node = Engine::ReadDataText(text, "Test.tree.yaml", error);
-    EXPECT_TRUE(node) << error;
-    if (!owner) {
-        owner = Object("Tree");
-    }
-    auto tree = owner->AddComponent<Engine::BehaviourTree>();
-    tree->SetAsset(node ? Engine::ReadBehaviourTree(*node, app.Types()) : nullptr);
-    tree->EnableTree();
-    return tree;
+    return RunTree(app, owner ? owner : Object("Tree"), text);
 }
 
 } // namespace Quarrow::Testing

@@ -9,6 +9,12 @@
 
 namespace Quarrow::Testing {
 
+/// Ticks the run's trees once a frame, in the animate phase.
+void AddTrees(Engine::Application& app);
+/// Runs the tree file's text on `owner`; its first tick comes with the next frame.
+Engine::Ref<Engine::BehaviourTree> RunTree(Engine::Application& app, const Engine::Ref<Engine::SceneObject>& owner,
+                                           const std::string& text);
+
 /// A logged-in chapter whose trees tick once a frame, with the records the scene tasks use and a scene to put the
 /// trees' objects in.
 struct TaskFixture : GameFixture {
