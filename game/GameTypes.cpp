@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/content/behaviour/scene/SceneTaskTypes.h"
 #include "game/content/jigsaw/JigsawTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/content/minigames/chain/ChainTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterMiniGameTypes(types);
     RegisterChainTypes(types);
     RegisterJigsawTypes(types);
+    RegisterSceneTaskTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
