@@ -1,4 +1,3 @@
-#include "JigsawFixture.h"
 #include "TapGamesFixture.h"
 #include "app/Run.h"
 #include "engine/render/Image.h"
@@ -21,7 +20,6 @@ namespace {
 // cell's part. Each level is first tried with a piece dropped on a neighbouring cell, which refuses it; the
 // next-level button only slides in once a level is whole.
 constexpr const char* jigsaw = R"(
-until log the jigsaw is entered
 until scene JigsawLevelSelect
 wait 1.2
 shot {dir}/strip-first.png
@@ -60,7 +58,6 @@ until scene JigsawLevelSelect
 wait 1.5
 shot {dir}/strip-after.png
 restart
-until log the jigsaw is entered
 until scene JigsawLevelSelect
 wait 1.5
 shot {dir}/strip-restart.png
@@ -124,10 +121,7 @@ struct JigsawDrive : testing::Test {
         }
         options.scene = scene;
         Quarrow::Driver driver(options);
-        driver.SetExtraTypes([](Application& app) {
-            Quarrow::Testing::RegisterJigsawTypes(app);
-            Quarrow::Testing::RegisterTapGamesTypes(app);
-        });
+        driver.SetExtraTypes([](Application& app) { Quarrow::Testing::RegisterTapGamesTypes(app); });
         for (size_t at; (at = text.find("{dir}")) != std::string::npos;) {
             text.replace(at, 5, root.string());
         }
@@ -167,7 +161,7 @@ struct JigsawDrive : testing::Test {
 };
 
 TEST_F(JigsawDrive, TwoLevelsAreSolvedByDragsAndTheOpenedLevelOutlastsARestart) {
-    Drive("JigsawStart", {"jigsaw/start", "jigsaw/levels"}, jigsaw);
+    Drive("Jigsaw", {"jigsaw"}, jigsaw);
     const Image dealt = Load("a-dealt.png");
     EXPECT_GT(Difference(Load("a-near-miss.png"), dealt), 1) << "the refused piece lies where it was let go";
     EXPECT_LT(ButtonArea(Load("a-three.png"), dealt), 2) << "three pieces in place do not finish the level";
