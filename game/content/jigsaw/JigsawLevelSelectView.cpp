@@ -57,14 +57,17 @@ void JigsawLevelSelectView::CreateLevelSelectItem() {
             robotParent->SetSiblingIndex(i + 2);
         }
     }
+    // Made before the screen first shows: the strip is laid out on the frame after it does.
     auto self = std::static_pointer_cast<JigsawLevelSelectView>(shared_from_this());
-    Engine::Ref<Engine::SceneObject> host = Asset();
     Engine::Application::Current()->Scheduler().Start(
         [](std::shared_ptr<JigsawLevelSelectView> view) -> Engine::Task<> { co_await view->WaitSetRobotPos(); }(self),
-        [host] { return host && host->ActiveInHierarchy(); }, "the strip's marker");
+        {}, "the strip's marker");
 }
 
 Engine::Task<> JigsawLevelSelectView::WaitSetRobotPos() {
+    while (!IsDistroyed() && !(Asset() && Asset()->ActiveInHierarchy())) {
+        co_await Engine::NextFrame();
+    }
     co_await Engine::NextFrame();
     if (robot && robotStartPos) {
         robot->SetPosition(robotStartPos->Position());
