@@ -230,15 +230,31 @@ void D12_Game::DragMove(glm::vec3 point) {
 void D12_Game::MoveItemTo(glm::vec3 point, OrlimPoint2 target) {
     Engine::Ref<D12_Item> moved = dragItem;
     moved->Owner().SetPosition(point + glm::vec3(fakeOffset, 0));
-    OrlimPoint2 left = moved->curIndex;
+    const OrlimPoint2 left = moved->curIndex;
     PutInto(moved, target, false);
-    const bool down = static_cast<bool>(moved->child);
-    Engine::Ref<D12_Item> next = down ? moved->child : moved->parent;
-    for (size_t steps = 0; next && next != moved && steps < currentItems.size(); ++steps) {
-        const OrlimPoint2 vacated = next->curIndex;
-        PutInto(next, left, true);
+    if (moved->child) {
+        MoveChilds(moved, left);
+    } else if (moved->parent) {
+        MoveParents(moved, left);
+    }
+}
+
+void D12_Game::MoveChilds(const Engine::Ref<D12_Item>& moved, OrlimPoint2 left) {
+    MoveAlong(moved, left, &D12_Item::child);
+}
+
+void D12_Game::MoveParents(const Engine::Ref<D12_Item>& moved, OrlimPoint2 left) {
+    MoveAlong(moved, left, &D12_Item::parent);
+}
+
+void D12_Game::MoveAlong(const Engine::Ref<D12_Item>& moved, OrlimPoint2 left, Engine::Ref<D12_Item> D12_Item::* next) {
+    // A chain is never longer than the stage; the bound keeps a looped link from spinning.
+    Engine::Ref<D12_Item> piece = (*moved).*next;
+    for (size_t steps = 0; piece && piece != moved && steps < currentItems.size(); ++steps) {
+        const OrlimPoint2 vacated = piece->curIndex;
+        PutInto(piece, left, true);
         left = vacated;
-        next = down ? next->child : next->parent;
+        piece = (*piece).*next;
     }
 }
 

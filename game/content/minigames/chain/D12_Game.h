@@ -99,6 +99,11 @@ protected:
 private:
     bool CanMove(OrlimGame::OrlimPoint2 cell) const;
     void MoveItemTo(glm::vec3 point, OrlimGame::OrlimPoint2 target);
+    /// Each piece down (or up) the chain takes the cell the one before it left.
+    void MoveChilds(const Engine::Ref<D12_Item>& moved, OrlimGame::OrlimPoint2 left);
+    void MoveParents(const Engine::Ref<D12_Item>& moved, OrlimGame::OrlimPoint2 left);
+    void MoveAlong(const Engine::Ref<D12_Item>& moved, OrlimGame::OrlimPoint2 left,
+                   Engine::Ref<D12_Item> D12_Item::* next);
     void UpdateTail();
     void PlayAnime(int index, bool isCanUnlock);
     void FinishGame();
