@@ -67,11 +67,11 @@ void JigsawPictureItem::Init_Fit(const std::shared_ptr<Engine::Sprite>& picture,
                                  Vector2Int cell, glm::vec2 iconSize, glm::vec2 offsetPos, glm::vec3 targetPos) {
     SetClickColliderEnabled(false);
     isFitComplete = true;
+    Init(picture, info, cell, iconSize, offsetPos);
     if (maskOffset) {
         maskOffset->Owner().SetLocalScale(glm::vec3(1));
         maskOffset->Owner().SetPosition(targetPos);
     }
-    Init(picture, info, cell, iconSize, offsetPos);
     auto& control = JigsawGameControl::Instance();
     control.SetPutTargetOccupancyState(cell, true);
     control.AddFitCount();

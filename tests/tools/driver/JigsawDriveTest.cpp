@@ -27,17 +27,17 @@ tap 1610 1000
 until scene JigsawGameScene
 wait 1
 shot {dir}/a-dealt.png
-drag 840 960 1655 815
+drag 840 1020 1655 815
 wait 0.5
 shot {dir}/a-near-miss.png
 drag 1655 815 2185 815
 wait 0.5
-drag 660 980 1655 815
+drag 660 1000 1655 815
 wait 0.5
-drag 840 1180 2185 1345
+drag 840 1160 2185 1345
 wait 3
 shot {dir}/a-three.png
-drag 660 1200 1655 1345
+drag 660 1140 1655 1345
 until log 拼图完成
 wait 3
 shot {dir}/a-solved.png
@@ -45,14 +45,14 @@ tap NextLevelBtn
 tap NextLevelBtn
 wait 1.5
 shot {dir}/b-dealt.png
-drag 840 970 2185 1345
+drag 840 1010 2185 1345
 wait 0.5
 drag 2185 1345 2185 815
 wait 0.5
 drag 660 990 1655 815
 wait 3
 shot {dir}/b-two.png
-drag 840 1190 2185 1345
+drag 840 1150 2185 1345
 until log 拼图完成
 until scene JigsawLevelSelect
 wait 1.5
