@@ -18,7 +18,8 @@ namespace {
 // The fixture's two levels are two by two at full scale: the cells' centres lie at x 1655 and 2185, y 1345 and
 // 815, and the dealt pieces stand in the left column, the last dealt on top, each taken by the square over its own
 // cell's part. Each level is first tried with a piece dropped on a neighbouring cell, which refuses it; the
-// next-level button only slides in once a level is whole.
+// next-level button only slides in once a level is whole, and a second tap on it changes nothing. Leaving the last
+// level while its completion plays, and opening the first again, the completion does not follow into that level.
 constexpr const char* jigsaw = R"(
 until scene JigsawLevelSelect
 wait 1.2
@@ -54,9 +55,14 @@ wait 3
 shot {dir}/b-two.png
 drag 840 1150 2185 1345
 until log 拼图完成
+tap BackBtn
 until scene JigsawLevelSelect
 wait 1.5
 shot {dir}/strip-after.png
+tap 730 1000
+until scene JigsawGameScene
+wait 3
+until scene JigsawGameScene 0.1
 restart
 until scene JigsawLevelSelect
 wait 1.5
