@@ -1,7 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "game/content/behaviour/collections/CollectionTaskTypes.h"
+#include "game/content/behaviour/scene/SceneTaskTypes.h"
+#include "game/content/jigsaw/JigsawTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
+#include "game/content/minigames/chain/ChainTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
@@ -24,8 +27,13 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCollectionTypes(types);
     RegisterCollectionWindowTypes(types);
     RegisterCollectionTaskTypes(types);
+    RegisterChainTypes(types);
+    RegisterJigsawTypes(types);
+    RegisterSceneTaskTypes(types);
 }
 
-void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
+void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
+    RegisterJigsawLoaders(resources, types);
+}
 
 } // namespace Quarrow

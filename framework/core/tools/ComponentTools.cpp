@@ -81,6 +81,25 @@ void CopyFields(Engine::Object& target, const Engine::Object& source) {
     });
 }
 
+namespace {
+
+/// Calls the described method on each script of the object that has it.
+void CallOnScripts(Engine::SceneObject& object, std::string_view handlerName, const Engine::Node& argument) {
+    Engine::ReadContext context;
+    for (const auto& script : object.GetComponents<Engine::Script>()) {
+        auto type = script->Type() ? script->Type() : DescriptionOf(*script);
+        if (!type) {
+            continue;
+        }
+        void* owner = type->Adjust(*script);
+        if (const Engine::MethodInfo* method = type->FindMethod(handlerName, owner)) {
+            method->call(owner, argument.IsNull() ? nullptr : &argument, context);
+        }
+    }
+}
+
+} // namespace
+
 void EngineSendMessage(std::string_view objectName, std::string_view handlerName, const Engine::Node& argument) {
     Engine::Application* application = Engine::Application::Current();
     if (!application) {
@@ -100,16 +119,12 @@ void EngineSendMessage(std::string_view objectName, std::string_view handlerName
     if (!found) {
         return;
     }
-    Engine::ReadContext context;
-    for (const auto& script : found->GetComponents<Engine::Script>()) {
-        auto type = script->Type() ? script->Type() : DescriptionOf(*script);
-        if (!type) {
-            continue;
-        }
-        void* owner = type->Adjust(*script);
-        if (const Engine::MethodInfo* method = type->FindMethod(handlerName, owner)) {
-            method->call(owner, argument.IsNull() ? nullptr : &argument, context);
-        }
+    CallOnScripts(*found, handlerName, argument);
+}
+
+void SendMessageUpwards(Engine::SceneObject& object, std::string_view handlerName, const Engine::Node& argument) {
+    for (Engine::Ref<Engine::SceneObject> at(object); at; at = at->Parent()) {
+        CallOnScripts(*at, handlerName, argument);
     }
 }
 

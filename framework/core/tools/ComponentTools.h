@@ -28,6 +28,10 @@ void CopyFields(Engine::Object& target, const Engine::Object& source);
 /// name; scripts without it, and a name that no active object has, are passed over quietly.
 void EngineSendMessage(std::string_view objectName, std::string_view handlerName,
                        const Engine::Node& argument = Engine::Node());
+/// Calls the described method `handlerName` on every script of the object and then of each of its parents in turn,
+/// up to the root; objects without it are passed over quietly.
+void SendMessageUpwards(Engine::SceneObject& object, std::string_view handlerName,
+                        const Engine::Node& argument = Engine::Node());
 /// The collider's outline when one of its world vertices lies nearest to the position (x and y only); nothing for
 /// a collider without points. The second form also gives the first nearest vertex.
 std::optional<std::vector<glm::vec2>> GetNearestPaths(glm::vec2 position, const Engine::PolygonCollider2D& collider);

@@ -9,6 +9,8 @@
 #include "framework/data/localization/LocalizationManager.h"
 #include "framework/data/login/BaseLoginFlow.h"
 #include "framework/data/save/UserData.h"
+#include "game/content/jigsaw/JigsawGameView.h"
+#include "game/content/jigsaw/JigsawLevelSelectView.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/SaveRecords.h"
 #include "game/interface/screens/MaskTitleView.h"
@@ -92,12 +94,12 @@ void FlowHealth::OnEnter() {
 
 void FlowJigsawLevelSelect::OnEnter() {
     Flow::OnEnter();
-    LoadFlowScene("JigsawLevelSelect");
+    LoadFlowScene("JigsawLevelSelect", ShowView<JigsawLevelSelectView>());
 }
 
 void FlowJigsawGame::OnEnter() {
     Flow::OnEnter();
-    LoadFlowScene("JigsawGameScene");
+    LoadFlowScene("JigsawGameScene", ShowView<JigsawGameView>());
 }
 
 void FlowStartTitle::OnEnter() {
