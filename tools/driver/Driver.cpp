@@ -16,7 +16,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace Quarrow {
@@ -120,6 +122,10 @@ bool Driver::Start() {
         return false;
     }
     run->App().GetRandom().Seed(seed);
+    if (clockStart) {
+        // A restart goes on from the time the last run had reached.
+        SetClock(*clockStart);
+    }
     // The script's input comes in the frame's platform step, as a player's would: fed before the frame began, it
     // would be forgotten with the last frame's edges.
     queued.clear();
@@ -463,8 +469,51 @@ bool Driver::Step(const Line& line) {
         return true;
     }
     if (command == "restart") {
+        if (clockStart) {
+            clockStart = run->App().GetTime().LocalNow();
+        }
         run->Close();
         return Start();
+    }
+    if (command == "clock") {
+        // The local date and time the game sees from now on, running on with the game's time.
+        std::tm local{};
+        std::istringstream in(line.text.substr(line.text.find("clock") + 5));
+        in >> std::get_time(&local, "%Y-%m-%d %H:%M");
+        if (in.fail()) {
+            return Fail(line, "clock wants a local date and time, YYYY-MM-DD HH:MM");
+        }
+        local.tm_isdst = -1;
+        SetClock(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+        return true;
+    }
+    if (command == "type-from") {
+        // Types what follows TEXT on the last line of FILE that begins with it, such as a code a service sent.
+        if (w.size() < 3) {
+            return Fail(line, "type-from wants a FILE and the TEXT its line begins with");
+        }
+        const std::string file = w[1];
+        std::string prefix;
+        for (size_t i = 2; i < w.size(); ++i) {
+            prefix += (i > 2 ? " " : "") + w[i];
+        }
+        std::string found;
+        auto read = [&] {
+            std::ifstream in(file);
+            for (std::string text; std::getline(in, text);) {
+                if (text.starts_with(prefix)) {
+                    found = text.substr(prefix.size());
+                }
+            }
+            return !found.empty();
+        };
+        if (!Until(line, read, "a line of " + file + " that begins with \"" + prefix + "\"")) {
+            return false;
+        }
+        const size_t start = found.find_first_not_of(' ');
+        found = start == std::string::npos ? std::string() : found.substr(start);
+        Frame([found](Input& input) { input.TextEntered(found); });
+        return true;
     }
     if (command == "monkey") {
         auto steps = w.size() == 2 ? Number(w[1]) : std::nullopt;
@@ -488,6 +537,16 @@ bool Driver::Step(const Line& line) {
         return true;
     }
     return Fail(line, "unknown command \"" + command + "\"");
+}
+
+void Driver::SetClock(std::chrono::system_clock::time_point at) {
+    clockStart = at;
+    Time& time = run->App().GetTime();
+    clockSetAt = time.UnscaledNow();
+    time.SetLocalClock([this, &time] {
+        const auto passed = std::chrono::duration<double>(time.UnscaledNow() - clockSetAt);
+        return *clockStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(passed);
+    });
 }
 
 std::string Driver::Tree() const {

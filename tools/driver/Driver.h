@@ -4,9 +4,11 @@
 
 #include <glm/glm.hpp>
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,8 @@ private:
     bool Until(const Line& line, const std::function<bool()>& condition, const std::string& what);
     bool Fail(const Line& line, const std::string& why);
     std::string Tree() const;
+    /// Sets the game's local clock to run on from `at`; kept across restarts.
+    void SetClock(std::chrono::system_clock::time_point at);
 
     Options options;
     std::function<void(Engine::Application&)> extraTypes;
@@ -66,6 +70,9 @@ private:
     size_t logSeen = 0;
     std::vector<std::string> unexpectedErrors;
     std::string failure;
+    /// The local time set by `clock`, and the run's unscaled time when it was that.
+    std::optional<std::chrono::system_clock::time_point> clockStart;
+    double clockSetAt = 0;
 };
 
 } // namespace Quarrow

@@ -4,9 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 int main(int argc, char** argv) {
     CLI::App app("A stand-in for Quarrow's account and compliance services: HTTPS on 127.0.0.1 with an authority "
@@ -14,10 +18,30 @@ int main(int argc, char** argv) {
                  "quarrow-service");
     QuarrowService::ServiceOptions options;
     std::string data;
+    std::string clock;
     app.add_option("--authority", options.authorityFile, "where to write the authority's certificate")->required();
     app.add_option("--port", options.port, "the port to listen on (default: any free one)");
     app.add_option("--data", data, "a folder to keep accounts in between runs (default: memory only)");
+    app.add_option("--clock", clock,
+                   "the local date and time to run on from, as YYYY-MM-DD HH:MM, for the holiday answers (default: "
+                   "the wall clock)");
     CLI11_PARSE(app, argc, argv);
+    if (!clock.empty()) {
+        std::tm local{};
+        std::istringstream in(clock);
+        in >> std::get_time(&local, "%Y-%m-%d %H:%M");
+        if (in.fail()) {
+            std::fprintf(stderr, "quarrow-service: --clock wants YYYY-MM-DD HH:MM, not \"%s\"\n", clock.c_str());
+            return 2;
+        }
+        local.tm_isdst = -1;
+        const auto start = std::chrono::system_clock::from_time_t(std::mktime(&local));
+        const auto began = std::chrono::steady_clock::now();
+        options.clock = [start, began] {
+            return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                               std::chrono::steady_clock::now() - began);
+        };
+    }
     if (!data.empty()) {
         options.dataFolder = data;
     }

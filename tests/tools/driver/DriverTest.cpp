@@ -16,7 +16,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -219,6 +221,33 @@ TEST_F(Driving, KeysTapsAndTextReachTheGameAsThisFramesEdges) {
         Quarrow::Driver driver(Options("Keys"));
         driver.SetExtraTypes(FixtureTypes);
         EXPECT_EQ(driver.ExecuteText(script), 0) << driver.Failure();
+    }
+}
+
+TEST_F(Driving, TheClockRunsOnFromTheTimeSetAcrossARestartAndTypeFromTypesTheLastLinesRest) {
+    std::ofstream(root / "phone.txt") << "listening\nSMS to 1: 111\nSMS to 2: 222\nSMS to 1: 333\n";
+    Quarrow::Driver driver(Options("Keys"));
+    // The local time the game saw at its last frame.
+    auto seen = std::make_shared<std::chrono::system_clock::time_point>();
+    driver.SetExtraTypes([seen](Application& app) {
+        FixtureTypes(app);
+        app.AddFrameStep(FramePhase::LateUpdate, [&app, seen] { *seen = app.GetTime().LocalNow(); });
+    });
+    const std::string script = "clock 2027-01-08 20:30\nwait 1\nrestart\nwait 1\ntype-from " +
+                               (root / "phone.txt").string() + " SMS to 1:\nuntil log typed 333 1\n";
+    ASSERT_EQ(driver.ExecuteText(script), 0) << driver.Failure();
+    const std::time_t now = std::chrono::system_clock::to_time_t(*seen);
+    std::tm local{};
+    localtime_r(&now, &local);
+    EXPECT_EQ(local.tm_year + 1900, 2027);
+    EXPECT_EQ(local.tm_mday, 8);
+    EXPECT_EQ(local.tm_hour * 60 + local.tm_min, 20 * 60 + 30);
+    EXPECT_GE(local.tm_sec, 2) << "two seconds of the game's time, the restart's included";
+
+    for (const char* bad : {"clock tomorrow\n", "type-from nowhere.txt\n"}) {
+        Quarrow::Driver failing(Options("Keys"));
+        failing.SetExtraTypes(FixtureTypes);
+        EXPECT_EQ(failing.ExecuteText(bad), 1) << bad;
     }
 }
 
