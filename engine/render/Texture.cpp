@@ -98,6 +98,10 @@ std::optional<Image> Window::Native::Read(Texture& texture, glm::ivec2 size) {
     TextureHandle& handle = *TextureAccess::Handle(texture);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     handle.blend = SDL_BLENDMODE_NONE;
+    // The software renderer leaves a texture tinted by the colour of the last rectangle it drew from it; the copy
+    // must give the picture's own pixels.
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
     SDL_RenderCopy(renderer, source, nullptr, nullptr);
     Image image(width, height);
     const bool read =

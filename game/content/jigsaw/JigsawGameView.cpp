@@ -195,36 +195,25 @@ void JigsawGameView::CtrateJigsawItem() {
                                   PieceOffset(cell.x, cell.y));
         }
     }
-    // The pieces in place are dealt now too, so that their shapes are cut while the board's cells of those shapes
-    // are first drawn; they go onto their cells once the board is laid out.
-    _placed.clear();
-    for (int y = 0; y < JigsawGameDataInfo->jigsawSize.y && itemParent_1; ++y) {
+}
+
+Engine::Task<> JigsawGameView::CreateJigsawCompleteItem() {
+    co_await Engine::NextFrame();
+    if (!JigsawGameDataInfo || !itemParent_1) {
+        co_return;
+    }
+    auto& control = JigsawGameControl::Instance();
+    for (int y = 0; y < JigsawGameDataInfo->jigsawSize.y; ++y) {
         for (int x = 0; x < JigsawGameDataInfo->jigsawSize.x; ++x) {
             if (!JigsawGameDataInfo->IsFitAtStart(x, y)) {
                 continue;
             }
             if (auto piece = control.GetJigsawPicture(itemParent_1->OwnerRef())) {
-                piece->Init_Scrambled(jigsawGamePicture, control.GetJigsawPictureInfo({x, y}), {x, y}, itemSize,
-                                      PieceOffset(x, y));
-                _placed.emplace_back(Vector2Int{x, y}, piece);
+                piece->Init_Fit(jigsawGamePicture, control.GetJigsawPictureInfo({x, y}), {x, y}, itemSize,
+                                PieceOffset(x, y), control.GetPutTargetPos({x, y}));
             }
         }
     }
-}
-
-Engine::Task<> JigsawGameView::CreateJigsawCompleteItem() {
-    co_await Engine::NextFrame();
-    if (!JigsawGameDataInfo) {
-        co_return;
-    }
-    auto& control = JigsawGameControl::Instance();
-    for (const auto& [cell, piece] : _placed) {
-        if (piece) {
-            piece->Init_Fit(jigsawGamePicture, control.GetJigsawPictureInfo(cell), cell, itemSize,
-                            PieceOffset(cell.x, cell.y), control.GetPutTargetPos(cell));
-        }
-    }
-    _placed.clear();
 }
 
 Engine::Task<> JigsawGameView::WaitInitJigsawGameLevelComplete() {

@@ -3,14 +3,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/tween/Tween.h"
-#include "game/content/jigsaw/JigsawGameDataInfo.h"
 #include "game/interface/screens/ViewBase.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace Engine {
 class GridLayout;
@@ -22,7 +19,6 @@ class VerticalLayout;
 
 namespace Quarrow {
 
-class JigsawPictureItem;
 struct JigsawGameDataInfo;
 
 /// The jigsaw board: the level's cells in a grid between two columns of dealt pieces, the finished picture when
@@ -71,8 +67,6 @@ private:
     Engine::Task<> WaitInitJigsawGameLevelComplete();
     Engine::Task<> WaitLoadNextLevel();
 
-    /// The pieces in place from the start, dealt with the others and laid on their cells a frame later.
-    std::vector<std::pair<Vector2Int, Engine::Ref<JigsawPictureItem>>> _placed;
     Engine::Sequence _completion;
     bool _changingLevel = false;
 };

@@ -172,18 +172,15 @@ void JigsawPictureItem::OnPointerUp(const Engine::PointerEvent&) {
         control.SetPutTargetOccupancyState(targetPosIndex, true);
         const glm::vec3 place = control.GetPutTargetPos(targetPosIndex);
         Engine::Ref<JigsawPictureItem> self(*this);
+        // Settled, it goes below the loose pieces; it counts at once, while it still moves there.
         JigsawTweens::Move(maskOffset->Owner(), place, 0.3f).OnComplete([self] {
             if (self) {
-                self->Settled();
+                self->Owner().SetSiblingIndex(0);
             }
         });
+        control.AddFitCount();
     }
     control.EndPutTargetCheck();
-}
-
-void JigsawPictureItem::Settled() {
-    Owner().SetSiblingIndex(0);
-    JigsawGameControl::Instance().AddFitCount();
 }
 
 void JigsawPictureItem::Describe(Engine::TypeBuilder<JigsawPictureItem>& type) {

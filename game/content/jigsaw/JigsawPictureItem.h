@@ -69,7 +69,6 @@ private:
               glm::vec2 iconSize, glm::vec2 offsetPos);
     /// The touch point in the piece's own rectangle.
     glm::vec3 TouchPoint(const Engine::PointerEvent& event) const;
-    void Settled();
 };
 
 } // namespace Quarrow

@@ -141,6 +141,20 @@ TEST_F(RenderTest, AMaskShowsWhatFollowsWhereItsPictureIsOpaque) {
     EXPECT_EQ(At(shot, {3150, 1050}), blue);
 }
 
+TEST_F(RenderTest, AMaskLastDrawnFaintStillClipsToItsOpaquePixels) {
+    auto mask = SolidSprite(white, 40);
+    Step faint{Step::Fill, {200, 200, 400, 400}, {1, 1, 1, 0.4f}, mask};
+    auto first = AddPanel({faint});
+    Drawing().DrawFrame();
+    ASSERT_TRUE(mask->GetTexture()->IsUploaded());
+    // Its pixels are read back from the display, which drew it faint last.
+    AddPanel({faint, {Step::Mask, {2000, 1000, 400, 400}, {}, mask}, Fill({0, 0, 3840, 2160}, {1, 0, 0, 1}), Pop()});
+    first->SetEnabled(false);
+    Image shot = Shot();
+    EXPECT_EQ(At(shot, {2200, 1200}), red);
+    EXPECT_EQ(At(shot, {1900, 1200}), blue) << "outside the mask";
+}
+
 TEST_F(RenderTest, ALayerIsDrawnAgainOnlyWhenItReportsAChange) {
     auto layer = AddPanel({Fill({0, 0, 100, 100}, {1, 0, 0, 1})});
     Drawing().DrawFrame();

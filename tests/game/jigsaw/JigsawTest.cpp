@@ -1,8 +1,10 @@
+#include "engine/input/PointerEvent.h"
 #include "engine/render/PictureLoaders.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/core/tools/ObjectTools.h"
 #include "game/content/jigsaw/JigsawGameControl.h"
@@ -87,6 +89,7 @@ struct JigsawControl : Testing::GameFixture {
         Engine::RegisterTemplateLoader(resources, app.Types(), app.GetWorld());
         Engine::RegisterRenderLoaders(resources);
         RegisterJigsawLoaders(resources, app.Types());
+        app.AddService(Engine::Make<Engine::TweenManager>());
         scene = app.GetWorld().CreateScene("Board");
         board = app.GetWorld().CreateObject("Board", scene);
         OrlimGame::Visitor::EventCenter().AddListener(EventConst::Jigsawcomplete,
@@ -165,6 +168,27 @@ TEST_F(JigsawControl, OnlyAFreeTargetOfTheDraggedShapeBecomesTheDropPlace) {
     corner->SetItemOccupancyState(true);
     corner->MouseEnter(corner->GetJigsawPictureType());
     EXPECT_FALSE(JigsawGamePutTarget::selectPutTarget()) << "a cell whose piece is in takes no other";
+}
+
+TEST_F(JigsawControl, ADroppedPieceCountsAtOnceAndOnlyOnItsOwnCell) {
+    Lay(0);
+    auto piece = Control().jigsawItem.front();
+    Engine::Ref<JigsawGamePutTarget> own, other;
+    for (const auto& [key, target] : Control().putTarget) {
+        (target->PosIndex() == piece->targetPosIndex ? own : other) = target;
+    }
+    // A cell of the same shape elsewhere lights for the piece but refuses it.
+    other->jigsawPictureType = piece->jigsawPictureType;
+    other->MouseEnter(piece->jigsawPictureType);
+    piece->OnPointerUp({});
+    EXPECT_FALSE(piece->isFitComplete);
+    EXPECT_EQ(Control().currentFitCount, 0);
+    EXPECT_FALSE(JigsawGamePutTarget::selectPutTarget());
+    own->MouseEnter(piece->jigsawPictureType);
+    piece->OnPointerUp({});
+    EXPECT_TRUE(piece->isFitComplete);
+    EXPECT_TRUE(own->isOccupancy);
+    EXPECT_EQ(Control().currentFitCount, 1) << "counted on the drop, not when its move ends";
 }
 
 } // namespace
