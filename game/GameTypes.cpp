@@ -1,9 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "game/content/behaviour/clock/ClockTaskTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
+#include "game/core/progress/clock/ClockTypes.h"
 #include "game/core/scene/SceneTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
@@ -18,6 +20,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
+    RegisterClockTypes(types);
+    Nodes::RegisterClockTaskTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
