@@ -36,6 +36,85 @@ wait 1.5
 shot {dir}/clock-again.png
 )";
 
+// The blocks, dragged apart and the panel closed, stand where they were left after a restart; the sun and the drop
+// are tapped to their colours, one tap short first. Two handles of the stone sliders are set and outlast a
+// restart, the third stops one notch short and then on the right one. The ship's sliders are set, and the gems
+// dropped in their sockets, the sky gem in a wrong one first.
+constexpr const char* blockRoom = R"(
+until log the room's save is loaded
+tap OpenD4
+wait 0.5
+drag 2100 1050 2210 1050 2320 1050
+drag 1740 1080 1630 1160 1520 1240
+wait 0.3
+shot {dir}/d4-apart.png
+tap 150 150
+wait 0.8
+restart
+until log the room's save is loaded
+tap OpenD4
+wait 0.5
+shot {dir}/d4-again.png
+tap 1920 1000
+tap 2320 1050
+wait 0.3
+shot {dir}/d4-near.png
+until BlockDrop 0.1
+tap 2320 1050
+until log 解锁D4_puzzleGame 3
+until gone D4_puzzleGame 3
+tap OpenB6
+wait 0.5
+drag 1520 680 1520 980 1520 1290
+drag 1920 680 1920 870
+tap 150 150
+wait 0.8
+restart
+until log the room's save is loaded
+tap OpenB6
+wait 0.5
+shot {dir}/b6-again.png
+drag 2320 680 2320 980 2320 1280
+wait 0.3
+until B6_Game 0.1
+drag 2320 1280 2320 1490
+until log 解锁B6_doorGame 3
+until gone B6_Game 3
+tap OpenM5
+wait 0.5
+drag 1520 680 1520 1080
+drag 1920 680 1920 1080 1920 1480
+until log 解锁M5_shipGame 3
+until gone M5_Game 3
+tap OpenB12
+wait 0.5
+drag 2095 1380 2095 1150 2095 930
+wait 0.4
+drag 1395 1380 1745 1150 1745 930
+drag 1745 1380 2100 1150 2445 930
+wait 0.4
+shot {dir}/b12-near.png
+until B12_Game 0.1
+drag 2095 930 1745 930 1395 930
+until log 解锁B12_Game 3
+until gone B12_Game 3
+)";
+
+// The tower clock, at ten to nine in the save: the minute hand stopped at 8:56 opens nothing, turned on to nine
+// it opens the left door.
+constexpr const char* towerRoom = R"(
+until log the room's save is loaded
+tap OpenB1
+wait 1.5
+shot {dir}/b1-open.png
+drag 1574 1280 1720 1426 1783 1456
+wait 1.5
+until MinuteHand 0.1
+drag 1764 1448 1920 1480 1976 1476
+until log 解锁B1_dorrGame_L 3
+until gone B1Clock 3
+)";
+
 struct DragGamesDrive : testing::Test {
     std::filesystem::path root = MakeTemporaryFolder();
 
@@ -45,7 +124,12 @@ struct DragGamesDrive : testing::Test {
     }
     ~DragGamesDrive() override { std::filesystem::remove_all(root); }
 
-    void Drive(const std::string& scene, std::string text) {
+    /// Runs the script in the named room over a chapter save that holds `save`, a JSON text, if not empty.
+    void Drive(const std::string& scene, std::string text, const std::string& save = "") {
+        if (!save.empty()) {
+            std::filesystem::create_directories(root / "data" / "savedatas");
+            std::ofstream(root / "data" / "savedatas" / "savedata.sav") << save;
+        }
         Quarrow::Options options;
         options.dataDir = root / "data";
         options.resources.push_back(std::filesystem::path(QUARROW_FIXTURES) / "drag-games");
@@ -94,6 +178,22 @@ TEST_F(DragGamesDrive, TheClockIsSetByTurningItsHandsAndShowsThreeTwelveAfterARe
     EXPECT_LT(Difference(Load("clock-again.png"), open), 0.05f) << "the clock is back at 3:12";
     EXPECT_THAT(Save(), testing::HasSubstr(R"(\"P2_1_AdjustTime\":true)"));
     EXPECT_THAT(Save(), testing::HasSubstr(R"({\"Hour\":3,\"Minute\":12,\"Second\":0})"));
+}
+
+TEST_F(DragGamesDrive, TheBlocksSlidersAndGemsAreSolvedByDragsAndKeepTheirPlacesAfterARestart) {
+    Drive("DragGamesB", blockRoom, R"({"MiniGame_Savedata":"{\"B6_putStone\":true}"})");
+    const Image apart = Load("d4-apart.png");
+    EXPECT_LT(Difference(Load("d4-again.png"), apart), 0.05f) << "the blocks stand where they were left";
+    EXPECT_GT(Difference(Load("d4-near.png"), apart), 0.2f) << "two blocks took colours";
+    Load("b6-again.png");
+    Load("b12-near.png");
+    EXPECT_THAT(Save(), testing::HasSubstr(R"(\"B6Game_Input\":\"[\\\"4\\\",\\\"2\\\",\\\"5\\\"]\")"));
+}
+
+TEST_F(DragGamesDrive, TheTowerClockShowsTheSavedTimeAndOpensItsDoorAtNine) {
+    Drive("DragGamesC", towerRoom, R"({"MiniGameClockTime":"{\"Hour\":8,\"Minute\":50,\"Second\":0}"})");
+    Load("b1-open.png");
+    EXPECT_THAT(Save(), testing::HasSubstr(R"({\"Hour\":9,\"Minute\":)"));
 }
 
 } // namespace

@@ -61,6 +61,9 @@ void D4_Item::OnAwake() {
     DragArea::OnAwake();
     _sr = Owner().GetComponent<Engine::SpriteRenderer>();
     _collider2D = Owner().GetComponent<Engine::Collider2D>();
+    if (_sr) {
+        _baseOrder = _sr->Order();
+    }
 }
 
 void D4_Item::OnEnable() {
@@ -75,7 +78,7 @@ void D4_Item::OnDisable() {
 
 void D4_Item::BringToTop() {
     if (_sr) {
-        _sr->SetOrder(TopSortingOrder()++);
+        _sr->SetOrder(_baseOrder + TopSortingOrder()++);
     }
 }
 

@@ -98,6 +98,10 @@ protected:
 
 private:
     void BringToTop();
+
+    /// The order the scene gives the block: the counter raises it from there, so that the blocks stay above the
+    /// panel's veil and plate.
+    int _baseOrder = 0;
 };
 
 } // namespace Quarrow
