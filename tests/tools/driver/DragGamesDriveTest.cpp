@@ -101,7 +101,8 @@ until gone B12_Game 3
 )";
 
 // The tower clock, at ten to nine in the save: the minute hand stopped at 8:56 opens nothing, turned on to nine
-// it opens the left door.
+// it opens the left door. The triangle of the star chart is joined, the other constellation stopped a star short
+// and then joined whole. The stage chart's triangle is drawn, its kite stopped a line short and then drawn round.
 constexpr const char* towerRoom = R"(
 until log the room's save is loaded
 tap OpenB1
@@ -113,6 +114,30 @@ until MinuteHand 0.1
 drag 1764 1448 1920 1480 1976 1476
 until log 解锁B1_dorrGame_L 3
 until gone B1Clock 3
+tap OpenB10
+wait 0.5
+drag 1420 1330 1770 1330 1595 930 1420 1330
+wait 0.3
+drag 2020 1230 2220 1430 2470 1180
+wait 0.3
+shot {dir}/b10-near.png
+wait 1.2
+until B10_Game 0.1
+drag 2020 1230 2220 1430 2470 1180 2320 830
+until log 解锁B10_drawGame 3
+until gone B10_Game 3
+tap OpenB6_1
+wait 0.5
+drag 1570 1330 2270 1330 1920 830 1570 1330
+wait 1.2
+drag 1370 1080 1920 1530 2470 1080
+wait 0.3
+shot {dir}/b6_1-near.png
+drag 1370 1080 1920 1530 2470 1080 1920 630 1370 1080
+wait 0.3
+shot {dir}/b6_1-done.png
+until log 解锁B6_1_drawGame 3
+until gone B6_1_Game 3
 )";
 
 struct DragGamesDrive : testing::Test {
@@ -190,9 +215,11 @@ TEST_F(DragGamesDrive, TheBlocksSlidersAndGemsAreSolvedByDragsAndKeepTheirPlaces
     EXPECT_THAT(Save(), testing::HasSubstr(R"(\"B6Game_Input\":\"[\\\"4\\\",\\\"2\\\",\\\"5\\\"]\")"));
 }
 
-TEST_F(DragGamesDrive, TheTowerClockShowsTheSavedTimeAndOpensItsDoorAtNine) {
+TEST_F(DragGamesDrive, TheTowerClockOpensItsDoorAtNineAndTheStarChartsAreDrawnByAFinger) {
     Drive("DragGamesC", towerRoom, R"({"MiniGameClockTime":"{\"Hour\":8,\"Minute\":50,\"Second\":0}"})");
     Load("b1-open.png");
+    EXPECT_GT(Difference(Load("b6_1-done.png"), Load("b6_1-near.png")), 0.2f) << "the kite's lines lit";
+    Load("b10-near.png");
     EXPECT_THAT(Save(), testing::HasSubstr(R"({\"Hour\":9,\"Minute\":)"));
 }
 
