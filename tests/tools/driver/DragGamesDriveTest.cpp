@@ -16,7 +16,9 @@ namespace {
 
 // The clock of the Clock Room, opened from its dial: it shows 3:12. The minute hand is turned round to 3:57, a near
 // miss that leaves the panel open, then on past 12 to four o'clock, which sets the flag and closes the panel. After
-// a restart the clock shows 3:12 again. Points are design pixels: world (x, y) is (1920 + 100 x, 1080 + 100 y).
+// a restart the clock shows 3:12 again. Then the projectors: the lantern card dragged into the left one, which is
+// turned too little and then far enough; the moon card into the right one, turned the other way. Points are
+// design pixels: world (x, y) is (1920 + 100 x, 1080 + 100 y).
 constexpr const char* clockRoom = R"(
 until log the room's save is loaded
 tap OpenClock
@@ -34,6 +36,23 @@ until log the room's save is loaded
 tap OpenClock
 wait 1.5
 shot {dir}/clock-again.png
+tap 150 150
+wait 0.8
+tap OpenMC2
+wait 0.5
+drag 1770 560 1620 660 1470 760
+wait 0.6
+drag 1470 900 1470 920 1477 940
+wait 0.3
+shot {dir}/mc2-near.png
+until MC2Game 0.1
+drag 1470 900 1470 920 1494 935 1514 925
+wait 0.3
+drag 2070 560 2220 660 2370 760
+wait 0.6
+drag 2370 900 2370 920 2335 930 2300 921
+until log 解锁M_C2_projector 3
+until gone MC2Game 3
 )";
 
 // The blocks, dragged apart and the panel closed, stand where they were left after a restart; the sun and the drop
@@ -201,6 +220,7 @@ TEST_F(DragGamesDrive, TheClockIsSetByTurningItsHandsAndShowsThreeTwelveAfterARe
     const Image open = Load("clock-open.png");
     EXPECT_GT(Difference(Load("clock-near.png"), open), 0.3f) << "the minute hand moved";
     EXPECT_LT(Difference(Load("clock-again.png"), open), 0.05f) << "the clock is back at 3:12";
+    Load("mc2-near.png");
     EXPECT_THAT(Save(), testing::HasSubstr(R"(\"P2_1_AdjustTime\":true)"));
     EXPECT_THAT(Save(), testing::HasSubstr(R"({\"Hour\":3,\"Minute\":12,\"Second\":0})"));
 }
