@@ -1,6 +1,10 @@
 #include "game/core/progress/clock/Clock.h"
 
+#include "engine/behaviour/BehaviourTree.h"
+#include "engine/behaviour/BehaviourTreeAsset.h"
+#include "engine/behaviour/BehaviourTrees.h"
 #include "engine/core/Random.h"
+#include "engine/resources/DataFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/core/EventCenter.h"
@@ -99,6 +103,28 @@ TEST_F(GameClock, AWatchedTimeShowsItsTipOncePerSlot) {
     EXPECT_EQ(Saves().Default()->GetString("clock_tip_09:05:00", ""), "shown") << "the second time does nothing";
     // Without clips the tip closes as after them: two seconds, then the fade.
     Advance(2.5f);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(GameClock, TheTreeConditionComparesHourMinuteAndSecond) {
+    StartWith(R"({"Hour":3,"Minute":12,"Second":0})");
+    auto& trees = app.AddService(std::make_shared<Engine::BehaviourTrees>());
+    app.AddFrameStep(Engine::FramePhase::Animate, [&trees] { trees.Tick(); });
+    auto room = app.GetWorld().CreateScene("Room");
+    auto status = [&](const std::string& time) {
+        std::string error;
+        auto node = Engine::ReadDataText("tree: {Quarrow.Nodes.IsGameClockCorrect: {clockTime: " + time + "}}",
+                                         "clock.tree.yaml", error);
+        EXPECT_TRUE(node) << error;
+        auto tree = app.GetWorld().CreateObject("Owner", room)->AddComponent<Engine::BehaviourTree>();
+        tree->SetAsset(Engine::ReadBehaviourTree(*node, app.Types()));
+        tree->EnableTree();
+        Advance(0.1f);
+        return tree->Status();
+    };
+    EXPECT_EQ(status("{Hour: 3, Minute: 12, Second: 0}"), Engine::TaskStatus::Success);
+    EXPECT_EQ(status("{Hour: 3, Minute: 12, Second: 1}"), Engine::TaskStatus::Failure);
+    EXPECT_EQ(status("{Hour: 3, Minute: 13, Second: 0}"), Engine::TaskStatus::Failure);
     EXPECT_TRUE(errors.empty());
 }
 
