@@ -14,15 +14,17 @@ using namespace Engine;
 
 namespace {
 
-// The clock of the Clock Room, opened from its dial: it shows 3:12. The minute hand is turned round to 3:57, a near
-// miss that leaves the panel open, then on past 12 to four o'clock, which sets the flag and closes the panel. After
-// a restart the clock shows 3:12 again. Then the projectors: the lantern card dragged into the left one, which is
-// turned too little and then far enough; the moon card into the right one, turned the other way. Points are
-// design pixels: world (x, y) is (1920 + 100 x, 1080 + 100 y).
+// The clock of the Clock Room, opened from its dial: it shows 3:12, and, this first time, its chime rings. The minute
+// hand is turned round to 3:57, a near miss that leaves the panel open, then on past 12 to four o'clock, which sets
+// the flag and closes the panel. After a restart the clock shows 3:12 again, without the chime. Then the projectors:
+// the lantern card dragged into the left one, which is turned too little and then far enough; the moon card into the
+// right one, turned the other way. Points are design pixels: world (x, y) is (1920 + 100 x, 1080 + 100 y).
 constexpr const char* clockRoom = R"(
 until log the room's save is loaded
 tap OpenClock
 wait 1.5
+shot {dir}/clock-chime.png
+wait 3.5
 shot {dir}/clock-open.png
 drag 2300 1204 2266 880 1920 680 1574 880 1574 1280 1837 1471
 wait 1.5
@@ -221,6 +223,8 @@ TEST_F(DragGamesDrive, TheClockIsSetByTurningItsHandsAndShowsThreeTwelveAfterARe
     EXPECT_GT(Difference(Load("clock-near.png"), open), 0.3f) << "the minute hand moved";
     EXPECT_LT(Difference(Load("clock-again.png"), open), 0.05f) << "the clock is back at 3:12";
     Load("mc2-near.png");
+    EXPECT_THAT(Save(), testing::HasSubstr("clock_tip_03:12:00"));
+    EXPECT_GT(Difference(Load("clock-chime.png"), open), 0.3f) << "the chime rings the first time the clock shows 3:12";
     EXPECT_THAT(Save(), testing::HasSubstr(R"(\"P2_1_AdjustTime\":true)"));
     EXPECT_THAT(Save(), testing::HasSubstr(R"({\"Hour\":3,\"Minute\":12,\"Second\":0})"));
 }
