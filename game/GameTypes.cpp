@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/content/behaviour/clock/ClockTaskTypes.h"
 #include "game/content/behaviour/collections/CollectionTaskTypes.h"
 #include "game/content/behaviour/scene/SceneTaskTypes.h"
 #include "game/content/jigsaw/JigsawTypes.h"
@@ -8,6 +9,7 @@
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
+#include "game/core/progress/clock/ClockTypes.h"
 #include "game/core/progress/collections/CollectionTypes.h"
 #include "game/core/scene/SceneTypes.h"
 #include "game/interface/InterfaceTypes.h"
@@ -30,6 +32,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterChainTypes(types);
     RegisterJigsawTypes(types);
     RegisterSceneTaskTypes(types);
+    RegisterClockTypes(types);
+    Nodes::RegisterClockTaskTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {

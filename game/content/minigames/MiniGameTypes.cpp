@@ -1,6 +1,9 @@
 #include "game/content/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/content/minigames/clocks/ClockGameTypes.h"
+#include "game/content/minigames/drag/DragGameTypes.h"
+#include "game/content/minigames/drawing/DrawingGameTypes.h"
 #include "game/content/minigames/tap/ClickableGameItem.h"
 #include "game/content/minigames/tap/D10_knobGame.h"
 #include "game/content/minigames/tap/D11_Game.h"
@@ -48,6 +51,10 @@ void RegisterMiniGameTypes(Engine::TypeRegistry& types) {
     types.Register<P8_2Game>("Quarrow.P8_2Game");
     types.Register<M2Btn>("Quarrow.M2Btn");
     types.Register<M2_gitaGame>("Quarrow.M2_gitaGame");
+
+    RegisterClockGameTypes(types);
+    RegisterDragGameTypes(types);
+    RegisterDrawingGameTypes(types);
 }
 
 } // namespace Quarrow
