@@ -1,12 +1,16 @@
 #include "game/GameTypes.h"
 
+#include "game/content/behaviour/dialogue/DialogueTaskTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
+#include "game/content/tools/ToolTypes.h"
+#include "game/core/dialogue/DialogueTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
 #include "game/core/scene/SceneTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
+#include "game/interface/widgets/bubbles/BubbleTypes.h"
 
 namespace Quarrow {
 
@@ -18,6 +22,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
+    RegisterDialogueTypes(types);
+    RegisterBubbleTypes(types);
+    RegisterDialogueTaskTypes(types);
+    RegisterToolTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
