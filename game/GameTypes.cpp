@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/content/behaviour/dialogue/DialogueTaskTypes.h"
+#include "game/content/behaviour/scene/SceneTaskTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/content/tools/ToolTypes.h"
 #include "game/core/dialogue/DialogueTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterBubbleTypes(types);
     RegisterDialogueTaskTypes(types);
     RegisterToolTypes(types);
+    RegisterSceneTaskTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
