@@ -5,6 +5,9 @@
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
 #include "game/core/scene/SceneTypes.h"
+#include "game/core/scene/animation/AnimationTypes.h"
+#include "game/core/scene/triggers/SceneTriggerTypes.h"
+#include "game/core/states/StateTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
 
@@ -18,6 +21,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
+    RegisterStateTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterSceneTriggerTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
