@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "game/content/ambient/bird/BirdTypes.h"
+#include "game/content/behaviour/states/StateTaskTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
@@ -24,6 +26,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterStateTypes(types);
     RegisterAnimationTypes(types);
     RegisterSceneTriggerTypes(types);
+    RegisterStateTaskTypes(types);
+    RegisterBirdTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
