@@ -2,7 +2,6 @@
 
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/core/Application.h"
-#include "engine/core/Completion.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -10,16 +9,12 @@
 namespace Quarrow {
 namespace {
 
-Engine::Task<> SetAtEndOfFrame(Engine::Completion<> early) {
-    co_await Engine::EndOfFrame();
-    early.SetResult();
-}
-
 /// Waits for the early phase of the next frame, before the scene's scripts and trees run.
-Engine::Task<> NextFrameEarly() {
-    Engine::Completion<> early;
-    Engine::Application::Current()->Scheduler().Start(SetAtEndOfFrame(early), {}, "a state's leave");
-    co_await early;
+Engine::Detail::Wait NextFrameEarly() {
+    return Engine::Detail::Wait{[](Engine::TaskRoot& root) {
+        root.phase = Engine::WaitPhase::Early;
+        root.ready = true;
+    }};
 }
 
 void Detach(Engine::Task<> task, const char* label) {
