@@ -2,6 +2,8 @@
 
 #include "game/content/behaviour/dialogue/DialogueTaskTypes.h"
 #include "game/content/behaviour/scene/SceneTaskTypes.h"
+#include "game/content/ambient/bird/BirdTypes.h"
+#include "game/content/behaviour/states/StateTaskTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/content/tools/ToolTypes.h"
 #include "game/core/dialogue/DialogueTypes.h"
@@ -9,6 +11,9 @@
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
 #include "game/core/scene/SceneTypes.h"
+#include "game/core/scene/animation/AnimationTypes.h"
+#include "game/core/scene/triggers/SceneTriggerTypes.h"
+#include "game/core/states/StateTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
 #include "game/interface/widgets/bubbles/BubbleTypes.h"
@@ -28,6 +33,11 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterDialogueTaskTypes(types);
     RegisterToolTypes(types);
     RegisterSceneTaskTypes(types);
+    RegisterStateTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterSceneTriggerTypes(types);
+    RegisterStateTaskTypes(types);
+    RegisterBirdTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
