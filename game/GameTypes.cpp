@@ -1,8 +1,12 @@
 #include "game/GameTypes.h"
 
+#include "game/content/behaviour/dialogue/DialogueTaskTypes.h"
+#include "game/content/behaviour/scene/SceneTaskTypes.h"
 #include "game/content/ambient/bird/BirdTypes.h"
 #include "game/content/behaviour/states/StateTaskTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
+#include "game/content/tools/ToolTypes.h"
+#include "game/core/dialogue/DialogueTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
 #include "game/core/progress/ProgressTypes.h"
@@ -12,6 +16,7 @@
 #include "game/core/states/StateTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
+#include "game/interface/widgets/bubbles/BubbleTypes.h"
 
 namespace Quarrow {
 
@@ -23,6 +28,11 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
+    RegisterDialogueTypes(types);
+    RegisterBubbleTypes(types);
+    RegisterDialogueTaskTypes(types);
+    RegisterToolTypes(types);
+    RegisterSceneTaskTypes(types);
     RegisterStateTypes(types);
     RegisterAnimationTypes(types);
     RegisterSceneTriggerTypes(types);

@@ -22,6 +22,7 @@ class UserModule;
 } // namespace FennicGameService
 
 namespace Quarrow {
+class DialogueManager;
 class FlowManager;
 class GameController;
 class MiniGameManager;
@@ -159,6 +160,8 @@ public:
     static Quarrow::MiniGameManager& MiniGame();
     static Quarrow::PropManager& PropMgr();
     static Quarrow::NoteManager& Note();
+    /// The dialogue player, made on first use and kept for the run.
+    static Quarrow::DialogueManager& Dialogue();
 };
 
 } // namespace OrlimGame
