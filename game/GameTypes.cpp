@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "game/content/ambient/lights/LightTypes.h"
+#include "game/content/ambient/sky/SkyTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
@@ -18,6 +20,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterWidgetTypes(types);
     RegisterInterfaceTypes(types);
     RegisterMiniGameTypes(types);
+    RegisterLightTypes(types);
+    RegisterSkyTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
