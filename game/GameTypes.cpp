@@ -2,6 +2,7 @@
 
 #include "game/content/ambient/lights/LightTypes.h"
 #include "game/content/ambient/sky/SkyTypes.h"
+#include "game/content/books/BookTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/core/flow/FlowTypes.h"
 #include "game/core/flow/GameFlowTypes.h"
@@ -9,6 +10,7 @@
 #include "game/core/scene/SceneTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
+#include "game/interface/widgets/prompts/PromptTypes.h"
 
 namespace Quarrow {
 
@@ -22,8 +24,12 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterMiniGameTypes(types);
     RegisterLightTypes(types);
     RegisterSkyTypes(types);
+    RegisterBookTypes(types);
+    RegisterPromptTypes(types);
 }
 
-void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
+void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
+    RegisterBookLoaders(resources, types);
+}
 
 } // namespace Quarrow
