@@ -10,6 +10,7 @@
 #include "game/core/scene/SceneTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
+#include "game/interface/widgets/feedback/FeedbackTypes.h"
 #include "game/interface/widgets/prompts/PromptTypes.h"
 
 namespace Quarrow {
@@ -26,6 +27,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterSkyTypes(types);
     RegisterBookTypes(types);
     RegisterPromptTypes(types);
+    RegisterFeedbackTypes(types);
 }
 
 void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
