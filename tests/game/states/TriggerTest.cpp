@@ -4,10 +4,13 @@
 #include "framework/data/audio/AudioSystem.h"
 #include "framework/data/audio/SoundManager.h"
 #include "framework/data/audio/SoundTrack.h"
+#include "game/content/ambient/sky/Sky.h"
+#include "game/core/dialogue/DialogueController.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/GameArgs.h"
 #include "game/core/progress/MiniGameManager.h"
 #include "game/core/scene/triggers/FlagTriggers.h"
+#include "game/core/scene/triggers/LinkTriggers.h"
 #include "game/core/scene/triggers/ObjectTriggers.h"
 #include "game/core/scene/triggers/PlaySoundTrigger.h"
 #include "tests/game/states/StatesFixture.h"
@@ -141,6 +144,28 @@ TEST_F(Triggers, EveryLoopOfATriggerFadesOutWhenItIsDestroyedAndOnlyItsOwn) {
     Run(0.2f);
     EXPECT_EQ(Sounding(), 1) << "both loops stop within the fade of 0.2 s";
     EXPECT_TRUE(other->IsPlaying());
+}
+
+TEST_F(Triggers, ATriggerStartsATalkersDialogueAndAnotherSetsTheCloudsSpeed) {
+    auto talker = Object("Postman")->AddComponent<DialogueController>();
+    talker->behaviorTree = NotingTree("talk");
+    auto talk = Object("Talk")->AddComponent<DialogueTrigger>();
+    talk->controller = talker;
+    Frames(1);
+    talk->TurnOn();
+    EXPECT_THAT(Played(), ElementsAre("talk tick"));
+    talk->TurnOn();
+    EXPECT_THAT(Played(), ElementsAre("talk tick")) << "every turn on starts it again";
+
+    auto sky = Object("Sky")->AddComponent<Sky>();
+    auto wind = Object("Wind")->AddComponent<ChangeCloudSpeedTrigger>();
+    wind->sky = sky;
+    wind->speed = 1.5f;
+    wind->TurnOn();
+    EXPECT_FLOAT_EQ(sky->cloudMoveSpeed, 1.5f);
+    sky->ChangeCloudSpeed(0.2f);
+    wind->TurnOn();
+    EXPECT_FLOAT_EQ(sky->cloudMoveSpeed, 1.5f);
 }
 
 } // namespace
