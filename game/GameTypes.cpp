@@ -4,6 +4,9 @@
 #include "game/content/behaviour/scene/SceneTaskTypes.h"
 #include "game/content/ambient/bird/BirdTypes.h"
 #include "game/content/behaviour/states/StateTaskTypes.h"
+#include "game/content/ambient/lights/LightTypes.h"
+#include "game/content/ambient/sky/SkyTypes.h"
+#include "game/content/books/BookTypes.h"
 #include "game/content/minigames/MiniGameTypes.h"
 #include "game/content/tools/ToolTypes.h"
 #include "game/core/dialogue/DialogueTypes.h"
@@ -17,6 +20,8 @@
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/widgets/WidgetTypes.h"
 #include "game/interface/widgets/bubbles/BubbleTypes.h"
+#include "game/interface/widgets/feedback/FeedbackTypes.h"
+#include "game/interface/widgets/prompts/PromptTypes.h"
 
 namespace Quarrow {
 
@@ -38,8 +43,15 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterSceneTriggerTypes(types);
     RegisterStateTaskTypes(types);
     RegisterBirdTypes(types);
+    RegisterLightTypes(types);
+    RegisterSkyTypes(types);
+    RegisterBookTypes(types);
+    RegisterPromptTypes(types);
+    RegisterFeedbackTypes(types);
 }
 
-void RegisterGameLoaders(Engine::Resources&, const Engine::TypeRegistry&) {}
+void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
+    RegisterBookLoaders(resources, types);
+}
 
 } // namespace Quarrow

@@ -18,9 +18,13 @@
 #include "framework/core/logic/LogicManager.h"
 #include "framework/core/logic/ReferenceCollector.h"
 #include "framework/core/screens/ViewManager.h"
+#include "framework/core/screens/WindowManager.h"
+#include "framework/core/screens/motions/FadeUIMotion.h"
 #include "framework/data/achievements/AchievementCfg.h"
 #include "framework/data/achievements/SocialManager.h"
 #include "framework/data/localization/LocalizationManager.h"
+#include "game/content/books/ArtistInfoBookControl.h"
+#include "game/content/books/BookWindow.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/FlowManager.h"
 #include "game/core/flow/GameController.h"
@@ -69,6 +73,9 @@ void MainView::OnInitialize() {
     Engine::Log::Info("MainView 初始化");
     auto parts = GetComponent<OrlimGame::ReferenceCollector>();
     AddClickListener(parts, "backBtn", [this] { OnBackClick(); });
+    AddClickListener(parts, "bookBtn", [] {
+        Visitor::Window()->Open(BookWindow::Instance(), std::make_shared<OrlimGame::FadeUIMotion>());
+    });
     if (parts) {
         _interactions = parts->Get<Engine::CanvasGroup>("Interactions");
         _noteProgressBar = parts->Get<Engine::UIImage>("nteProgressBar");
@@ -105,6 +112,7 @@ void MainView::OnInitialize() {
     if (achievementTitle) {
         achievementTitle->Owner().SetActive(false);
     }
+    ArtistInfoBookControl::Instance().Init();
     OnNoteChange("");
 }
 
@@ -121,6 +129,7 @@ void MainView::OnDestroy() {
                           OrlimGame::EventHandle<std::string>::Bind(this, &MainView::OnNoteChange));
     OrlimGame::SocialManager::Instance().On_AchievementUnlockHandle -=
         Engine::Delegate<void(const std::string&)>::Bind(this, &MainView::ShowAchievementAnim);
+    ArtistInfoBookControl::Instance().RemoveListener();
     if (_propPopLogic) {
         _propPopLogic->Destroy();
     }
@@ -184,6 +193,10 @@ void MainView::ShowBookBtn() {
     if (_bookBtn) {
         _bookBtn->SetActive(true);
     }
+}
+
+bool MainView::HasPropArea() const {
+    return static_cast<bool>(propPoCenter);
 }
 
 glm::vec3 MainView::GetPropAreaPos() const {

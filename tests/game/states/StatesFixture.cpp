@@ -112,7 +112,19 @@ Engine::Ref<Engine::BehaviourTree> StatesFixture::Tree(const Engine::Ref<Engine:
 }
 
 Engine::Ref<Engine::BehaviourTree> StatesFixture::NotingTree(const std::string& note) {
-    return Tree(Object(note), "tree: {Test.Note: {note: " + note + "}}\n");
+    notingTrees.push_back(Tree(Object(note), "tree: {Test.Note: {note: " + note + "}}\n"));
+    return notingTrees.back();
+}
+
+std::vector<std::string> StatesFixture::Played() {
+    Frames(1);
+    auto ticks = std::exchange(app.Service<std::vector<std::string>>(), {});
+    for (const auto& tree : notingTrees) {
+        if (tree) {
+            tree->DisableTree();
+        }
+    }
+    return ticks;
 }
 
 Engine::Ref<Engine::Skeleton> StatesFixture::Skeleton(const Engine::Ref<Engine::SceneObject>& owner) {

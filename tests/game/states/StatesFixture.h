@@ -30,6 +30,7 @@ public:
 /// clips "hop" (0.5 s), "turnL2R" and "turnR2L" (0.3 s), "right" and "wave" (1 s, event "talk" at 0.5 s).
 struct StatesFixture : ScreenFixture {
     std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
+    std::vector<Engine::Ref<Engine::BehaviourTree>> notingTrees;
 
     StatesFixture();
     ~StatesFixture() override;
@@ -40,6 +41,8 @@ struct StatesFixture : ScreenFixture {
     Engine::Ref<Engine::BehaviourTree> Tree(const Engine::Ref<Engine::SceneObject>& owner, const std::string& text);
     /// A tree that only notes "`note` tick" at each tick, on its own object.
     Engine::Ref<Engine::BehaviourTree> NotingTree(const std::string& note);
+    /// The noting trees' ticks of one frame; the trees are stopped after it, so that later frames show new runs.
+    std::vector<std::string> Played();
     Engine::Ref<Engine::Skeleton> Skeleton(const Engine::Ref<Engine::SceneObject>& owner);
     Engine::Ref<OrlimGame::TriggerObject> Note(const std::string& note);
     std::vector<std::string> Heard() { return std::exchange(*journal, {}); }

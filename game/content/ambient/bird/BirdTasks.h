@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "engine/core/TypeBuilder.h"
 #include "framework/interaction/behaviour/BaseBTTasks.h"
 #include "game/content/ambient/bird/LittleBird.h"
 
@@ -42,21 +43,33 @@ protected:
 
 /// Turns the bird to face its origin when it faces away from it.
 class BirdFlyInCheckDirection : public BirdMotionTask {
+public:
+    static void Describe(Engine::TypeBuilder<BirdFlyInCheckDirection>& type) { type.Base<BirdMotionTask>(); }
+
 protected:
     Engine::Task<> Motion(LittleBird& target) override;
 };
 
 class BirdFlyInMove : public BirdMotionTask {
+public:
+    static void Describe(Engine::TypeBuilder<BirdFlyInMove>& type) { type.Base<BirdMotionTask>(); }
+
 protected:
     Engine::Task<> Motion(LittleBird& target) override { return target.FlyInMove(); }
 };
 
 class BirdFlyOutMove : public BirdMotionTask {
+public:
+    static void Describe(Engine::TypeBuilder<BirdFlyOutMove>& type) { type.Base<BirdMotionTask>(); }
+
 protected:
     Engine::Task<> Motion(LittleBird& target) override { return target.FlyOutMove(); }
 };
 
 class BirdTurnAround : public BirdMotionTask {
+public:
+    static void Describe(Engine::TypeBuilder<BirdTurnAround>& type) { type.Base<BirdMotionTask>(); }
+
 protected:
     Engine::Task<> Motion(LittleBird& target) override { return target.TurnAround(); }
 };

@@ -1,7 +1,6 @@
 #include "game/content/ambient/bird/LittleBird.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Completion.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
@@ -17,26 +16,6 @@ namespace Quarrow {
 namespace {
 
 constexpr const char* rightFacing = "right";
-
-/// Sets the clip once on the track and completes when that very entry completes.
-Engine::Task<> PlayOnce(Engine::Ref<Engine::Skeleton> skeleton, int track, std::string animName) {
-    auto entry = skeleton->State().SetClip(track, animName, false);
-    if (!entry) {
-        co_return;
-    }
-    Engine::Completion<> done(*skeleton);
-    Engine::Delegate<void(std::shared_ptr<Engine::TrackEntry>)> heard =
-        [done, entry](std::shared_ptr<Engine::TrackEntry> completed) mutable {
-            if (completed == entry) {
-                done.SetResult();
-            }
-        };
-    skeleton->State().onComplete += heard;
-    co_await done;
-    if (skeleton) {
-        skeleton->State().onComplete -= heard;
-    }
-}
 
 } // namespace
 
@@ -84,7 +63,9 @@ Engine::Task<> LittleBird::TurnAround() {
     if (!animation) {
         co_return;
     }
-    co_await PlayOnce(animation, 0, turn);
+    // The skeleton's next completion ends the turn, whatever completes: a turn cut short by a flight still lays the
+    // facing over the bird once the flight's clip completes a loop.
+    co_await PlayAnimationAsync(turn, 0, false);
     if (!animation) {
         co_return;
     }

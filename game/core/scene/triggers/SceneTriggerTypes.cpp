@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "game/core/scene/triggers/AnimTriggers.h"
 #include "game/core/scene/triggers/FlagTriggers.h"
+#include "game/core/scene/triggers/LinkTriggers.h"
 #include "game/core/scene/triggers/ObjectTriggers.h"
 #include "game/core/scene/triggers/PlaySoundTrigger.h"
 #include "game/core/scene/triggers/StateTriggers.h"
@@ -23,6 +24,8 @@ void RegisterSceneTriggerTypes(Engine::TypeRegistry& types) {
     types.Register<MiniGameUnlockTrigger>("Quarrow.MiniGameUnlockTrigger");
     types.Register<UnlockMiniGameTrigger>("Quarrow.UnlockMiniGameTrigger");
     types.Register<PlaySoundTrigger>("Quarrow.PlaySoundTrigger");
+    types.Register<DialogueTrigger>("Quarrow.DialogueTrigger");
+    types.Register<ChangeCloudSpeedTrigger>("Quarrow.ChangeCloudSpeedTrigger");
 }
 
 } // namespace Quarrow
