@@ -9,24 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::array easeNames{
-    std::pair{"linear", Ease::Linear},           std::pair{"inSine", Ease::InSine},
-    std::pair{"outSine", Ease::OutSine},         std::pair{"inOutSine", Ease::InOutSine},
-    std::pair{"inQuad", Ease::InQuad},           std::pair{"outQuad", Ease::OutQuad},
-    std::pair{"inOutQuad", Ease::InOutQuad},     std::pair{"inCubic", Ease::InCubic},
-    std::pair{"outCubic", Ease::OutCubic},       std::pair{"inOutCubic", Ease::InOutCubic},
-    std::pair{"inQuart", Ease::InQuart},         std::pair{"outQuart", Ease::OutQuart},
-    std::pair{"inOutQuart", Ease::InOutQuart},   std::pair{"inQuint", Ease::InQuint},
-    std::pair{"outQuint", Ease::OutQuint},       std::pair{"inOutQuint", Ease::InOutQuint},
-    std::pair{"inExpo", Ease::InExpo},           std::pair{"outExpo", Ease::OutExpo},
-    std::pair{"inOutExpo", Ease::InOutExpo},     std::pair{"inCirc", Ease::InCirc},
-    std::pair{"outCirc", Ease::OutCirc},         std::pair{"inOutCirc", Ease::InOutCirc},
-    std::pair{"inBack", Ease::InBack},           std::pair{"outBack", Ease::OutBack},
-    std::pair{"inOutBack", Ease::InOutBack},     std::pair{"inElastic", Ease::InElastic},
-    std::pair{"outElastic", Ease::OutElastic},   std::pair{"inOutElastic", Ease::InOutElastic},
-    std::pair{"inBounce", Ease::InBounce},       std::pair{"outBounce", Ease::OutBounce},
-    std::pair{"inOutBounce", Ease::InOutBounce},
-};
+constexpr auto easeNames = DescribeEnum(Ease{});
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

@@ -23,6 +23,7 @@ class UserModule;
 
 namespace Quarrow {
 class AchievementListener;
+class DialogueManager;
 class FlowManager;
 class GameController;
 class MiniGameManager;
@@ -162,6 +163,8 @@ public:
     static Quarrow::NoteManager& Note();
     /// Turns picked puzzle pieces and unlocked achievements into pop-ups; made on first use, started by the launcher.
     static Quarrow::AchievementListener& achievementListener();
+    /// The dialogue player, made on first use and kept for the run.
+    static Quarrow::DialogueManager& Dialogue();
 };
 
 } // namespace OrlimGame

@@ -3,8 +3,11 @@
 #include "framework/core/level/BaseLevelManager.h"
 #include "framework/core/screens/ViewManager.h"
 #include "framework/core/screens/WindowManager.h"
+#include "framework/core/screens/motions/FadeUIMotion.h"
 #include "framework/data/audio/AudioSystem.h"
 #include "framework/data/audio/SoundManager.h"
+#include "game/content/books/BookFlags.h"
+#include "game/content/books/BookWindow.h"
 #include "game/core/flow/ELevel.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/GameConst.h"
@@ -66,6 +69,8 @@ void FlowMainGame::OnEnter() {
                        OrlimGame::EventHandle<OrlimGame::AnyValue>::Bind(this, &FlowMainGame::OnUsePropInput));
     events.AddListener(EventConst::PropGetPicked, OrlimGame::EventHandle<OrlimGame::PropGetPickedArgs>::Bind(
                                                       this, &FlowMainGame::OnPropGetPicked));
+    events.AddListener(EventConst::OnMiniGameUnlock,
+                       OrlimGame::EventHandle<OrlimGame::AnyValue>::Bind(this, &FlowMainGame::OnMiniGameUnlock));
     PropPickFeedback::BeginPlay();
 }
 
@@ -75,6 +80,8 @@ void FlowMainGame::OnLeave() {
                           OrlimGame::EventHandle<OrlimGame::AnyValue>::Bind(this, &FlowMainGame::OnUsePropInput));
     events.RemoveListener(EventConst::PropGetPicked, OrlimGame::EventHandle<OrlimGame::PropGetPickedArgs>::Bind(
                                                          this, &FlowMainGame::OnPropGetPicked));
+    events.RemoveListener(EventConst::OnMiniGameUnlock,
+                          OrlimGame::EventHandle<OrlimGame::AnyValue>::Bind(this, &FlowMainGame::OnMiniGameUnlock));
     Flow::OnLeave();
 }
 
@@ -94,6 +101,14 @@ void FlowMainGame::OnUsePropInput(OrlimGame::AnyValue args) {
 
 void FlowMainGame::OnPropGetPicked(OrlimGame::PropGetPickedArgs args) {
     PropPickFeedback::Show(pickArgs, args);
+}
+
+void FlowMainGame::OnMiniGameUnlock(OrlimGame::AnyValue id) {
+    const auto* flag = std::any_cast<std::string>(&id);
+    const auto& windows = Visitor::Window();
+    if (flag && windows && BookFlags::IsFound(*flag)) {
+        windows->Open(BookWindow::Instance(), std::make_shared<OrlimGame::FadeUIMotion>());
+    }
 }
 
 FlowTeach::FlowTeach() : pickArgs(std::make_shared<PropPickEffectHandleArgs>()) {}

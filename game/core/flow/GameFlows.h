@@ -86,6 +86,7 @@ public:
 private:
     void OnUsePropInput(OrlimGame::AnyValue args);
     void OnPropGetPicked(OrlimGame::PropGetPickedArgs args);
+    void OnMiniGameUnlock(OrlimGame::AnyValue id);
 };
 
 /// The tutorial, whose view is shown at once over its loading scene.

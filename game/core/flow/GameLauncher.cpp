@@ -16,6 +16,7 @@
 #include "framework/core/screens/WindowManager.h"
 #include "framework/data/audio/AudioSystem.h"
 #include "framework/data/login/LoginFlow.h"
+#include "game/core/dialogue/DialogueManager.h"
 #include "game/core/flow/FlowManager.h"
 #include "game/core/flow/GameController.h"
 #include "game/core/flow/GameFlows.h"
@@ -62,6 +63,7 @@ void GameLauncher::OnInitialized() {
     Visitor::SetCameraFade(cameraFade);
     Visitor::SetGameController(std::make_shared<GameController>());
     Visitor::achievementListener().Init();
+    Visitor::Dialogue().Init();
     Visitor::Note().Init();
     if (auto camera = Visitor::SceneCamera()) {
         GameUtility::SetCameraPreferredOrthoSize(camera->OrthographicSize());

@@ -23,6 +23,8 @@
 #include "framework/data/achievements/AchievementCfg.h"
 #include "framework/data/achievements/SocialManager.h"
 #include "framework/data/localization/LocalizationManager.h"
+#include "game/content/books/ArtistInfoBookControl.h"
+#include "game/content/books/BookWindow.h"
 #include "game/core/flow/EventConst.h"
 #include "game/core/flow/FlowManager.h"
 #include "game/core/flow/GameController.h"
@@ -77,6 +79,9 @@ void MainView::OnInitialize() {
     AddClickListener(parts, "notBtn", [] {
         Visitor::Window()->Open(NoteWindow::Instance(), std::make_shared<OrlimGame::FadeUIMotion>());
     });
+    AddClickListener(parts, "bookBtn", [] {
+        Visitor::Window()->Open(BookWindow::Instance(), std::make_shared<OrlimGame::FadeUIMotion>());
+    });
     if (parts) {
         _interactions = parts->Get<Engine::CanvasGroup>("Interactions");
         _noteProgressBar = parts->Get<Engine::UIImage>("nteProgressBar");
@@ -113,6 +118,7 @@ void MainView::OnInitialize() {
     if (achievementTitle) {
         achievementTitle->Owner().SetActive(false);
     }
+    ArtistInfoBookControl::Instance().Init();
     OnNoteChange("");
 }
 
@@ -129,6 +135,7 @@ void MainView::OnDestroy() {
                           OrlimGame::EventHandle<std::string>::Bind(this, &MainView::OnNoteChange));
     OrlimGame::SocialManager::Instance().On_AchievementUnlockHandle -=
         Engine::Delegate<void(const std::string&)>::Bind(this, &MainView::ShowAchievementAnim);
+    ArtistInfoBookControl::Instance().RemoveListener();
     if (_propPopLogic) {
         _propPopLogic->Destroy();
     }
@@ -192,6 +199,10 @@ void MainView::ShowBookBtn() {
     if (_bookBtn) {
         _bookBtn->SetActive(true);
     }
+}
+
+bool MainView::HasPropArea() const {
+    return static_cast<bool>(propPoCenter);
 }
 
 glm::vec3 MainView::GetPropAreaPos() const {

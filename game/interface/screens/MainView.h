@@ -28,8 +28,11 @@ public:
     static std::shared_ptr<MainView> Instance();
 
     void ShowBookBtn();
+    const Engine::Ref<Engine::SceneObject>& BookButton() const { return _bookBtn; }
     /// Where picked props fly to, in the world.
     glm::vec3 GetPropAreaPos() const;
+    /// The view's template is bound and has the point props fly to.
+    bool HasPropArea() const;
 
     const std::shared_ptr<PropBarLogic>& BarLogic() const { return _barLogic; }
 
