@@ -48,15 +48,10 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterSceneTaskTypes(types);
     RegisterClockTypes(types);
     Nodes::RegisterClockTaskTypes(types);
-}
-
-void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
-    RegisterJigsawLoaders(resources, types);
     RegisterDialogueTypes(types);
     RegisterBubbleTypes(types);
     RegisterDialogueTaskTypes(types);
     RegisterToolTypes(types);
-    RegisterSceneTaskTypes(types);
     RegisterStateTypes(types);
     RegisterAnimationTypes(types);
     RegisterSceneTriggerTypes(types);
@@ -70,6 +65,7 @@ void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistr
 }
 
 void RegisterGameLoaders(Engine::Resources& resources, const Engine::TypeRegistry& types) {
+    RegisterJigsawLoaders(resources, types);
     RegisterBookLoaders(resources, types);
 }
 
