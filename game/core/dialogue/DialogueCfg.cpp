@@ -1,5 +1,8 @@
 #include "game/core/dialogue/DialogueCfg.h"
 
+#include "framework/data/localization/LocalizationCfg.h"
+#include "framework/data/localization/LocalizationManager.h"
+
 namespace Quarrow {
 
 void DialogueVO::Describe(Engine::TypeBuilder<DialogueVO>& type) {
@@ -12,6 +15,15 @@ void DialogueCfg::GetDialogues(const std::vector<std::string>& ids, std::vector<
             result.push_back(*row);
         }
     }
+}
+
+std::vector<OrlimGame::PopUpDataCollection> DialogueCfg::IDList() {
+    OrlimGame::LocalizationCfg& texts = OrlimGame::LocalizationManager::Instance().PrimaryLocalizeCfg();
+    std::vector<OrlimGame::PopUpDataCollection> list;
+    for (const DialogueVO& vo : Instance().ConfigList()) {
+        list.push_back({vo.id, vo.id + "." + texts.GetText(vo.localizationKey).value_or("")});
+    }
+    return list;
 }
 
 DialogueVO DialogueCfg::OnDecodeCSVHandle(OrlimGame::CSVLine& data, std::string& key) {

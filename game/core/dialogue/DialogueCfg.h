@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "framework/data/tables/CSVConfig.h"
 #include "framework/data/tables/CSVLine.h"
+#include "framework/data/tables/PopUpDataCollection.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
 
     /// Appends the row of every id that has one, in the order of the ids.
     void GetDialogues(const std::vector<std::string>& ids, std::vector<DialogueVO>& result);
+    /// For the editor's pick lists: each row's id, labelled with the id and the line in the primary language.
+    static std::vector<OrlimGame::PopUpDataCollection> IDList();
 
 protected:
     DialogueVO OnDecodeCSVHandle(OrlimGame::CSVLine& data, std::string& key) override;

@@ -40,6 +40,26 @@ TEST_F(Queries, APointQueryFindsEverythingThereNearestZFirstByLayer) {
     EXPECT_THAT(names(allLayers), ElementsAre("Level", "Far"));
 }
 
+TEST_F(Queries, CollidersSwitchedOffAndOnAgainInNumbersLeaveTheOthersInPlace) {
+    // Most of them go off at once, as the scene's tappables do while a prop is held, and then come back.
+    auto kept = Box("Kept", {0, 0, 1}, {2, 2});
+    std::vector<Ref<BoxCollider2D>> switched;
+    for (const char* name : {"A", "B", "C"}) {
+        switched.push_back(Box(name, {0, 0, 0}, {2, 2}));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& box : switched) {
+            box->SetEnabled(false);
+        }
+        EXPECT_THAT(Names(physics.OverlapPointAll({0, 0})), ElementsAre("Kept"));
+        for (const auto& box : switched) {
+            box->SetEnabled(true);
+        }
+        EXPECT_THAT(Names(physics.OverlapPointAll({0, 0})), ElementsAre("A", "B", "C", "Kept"));
+    }
+    EXPECT_TRUE(kept->Enabled());
+}
+
 TEST_F(Queries, ShapesFollowTurnedScaledAndFlatPlacements) {
     struct Case {
         const char* what;

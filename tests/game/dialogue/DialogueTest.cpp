@@ -83,6 +83,18 @@ TEST_F(Dialogues, ASingleLineStaysWhereAnInterfacePositionPutsItAndNeverAdvances
     EXPECT_EQ(Manager().Conversations().at(0).screenPos, Screen(glm::vec3(3, 0, 0)));
 }
 
+TEST_F(Dialogues, TheTableGivesRowsInTheOrderAskedAndListsEachLineWithItsText) {
+    std::vector<DialogueVO> rows;
+    DialogueCfg::Instance().GetDialogues({"d3", "missing", "d1"}, rows);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].localizationKey, "confirm_ok");
+    EXPECT_EQ(rows[1].id, "d1");
+    const auto list = DialogueCfg::IDList();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[0].stringValue, "d1");
+    EXPECT_EQ(list[0].guiLabel, "d1.New Game");
+}
+
 TEST_F(Dialogues, ALevelLoadRequestClearsTheQueueAndEveryBubbleAtOnce) {
     Manager().StartDialogue({"d1", "d2"}, glm::vec3(0), false, Side::LeftBottom, "wren", true);
     Manager().StartDialogue("d3", glm::vec3(1, 0, 0), false, Side::LeftBottom, "owl");

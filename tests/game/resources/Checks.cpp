@@ -36,7 +36,8 @@ std::vector<Check> LoadChecks() {
 const std::vector<Check>& Checks() {
     static const std::vector<Check> all = [] {
         std::vector<Check> checks;
-        for (auto part : {LoadChecks, IdChecks, TextChecks, StartSceneChecks, ScreenChecks, SceneChecks}) {
+        for (auto part :
+             {LoadChecks, IdChecks, TextChecks, StartSceneChecks, ScreenChecks, SceneChecks, BubbleChecks}) {
             auto more = part();
             checks.insert(checks.end(), more.begin(), more.end());
         }

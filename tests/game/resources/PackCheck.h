@@ -81,6 +81,7 @@ std::vector<Check> TextChecks();
 std::vector<Check> StartSceneChecks();
 std::vector<Check> ScreenChecks();
 std::vector<Check> SceneChecks();
+std::vector<Check> BubbleChecks();
 
 /// The game started headless as it starts for players, over the shipped pack with `overlay` laid over it, and the
 /// pack loaded. With an overlay only its object files, trees and skeletons are loaded, so that a small broken pack

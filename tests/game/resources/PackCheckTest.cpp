@@ -231,6 +231,10 @@ const BrokenPack brokenPacks[] = {
     {"scene-rules",
      "mini-games' values",
      {"Scenes/Room.scene.yaml: Strings: Quarrow.M2_gitaGame.preMiniGameID \"None\" must be a real flag"}},
+    {"bubbles",
+     "the speech bubbles",
+     {"UI/DialogueWindow.yaml: DialogueWindow/DialogueBar: the bubble has no picture \"arrowImg\"",
+      "UI/DialogueWindow.yaml: DialogueWindow/DialogueBar/bg: takes touches"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Packs, BrokenPacks, testing::ValuesIn(brokenPacks),

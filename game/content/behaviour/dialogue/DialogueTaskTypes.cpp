@@ -8,7 +8,8 @@ namespace Quarrow {
 
 void RegisterDialogueTaskTypes(Engine::TypeRegistry& types) {
     types.Register<Nodes::SingleDialogue>("Quarrow.Nodes.SingleDialogue");
-    types.Register<Nodes::BaseDialogueTask>("Quarrow.Nodes.BaseDialogueTask");
+    // A base, not a task a tree can name, so outside the tasks' namespace.
+    types.Register<Nodes::BaseDialogueTask>("Quarrow.BaseDialogueTask");
     types.Register<Nodes::Dialogue>("Quarrow.Nodes.Dialogue");
     types.Register<Nodes::DialogRandom>("Quarrow.Nodes.DialogRandom");
     types.Register<Nodes::MultipleDialogue>("Quarrow.Nodes.MultipleDialogue");

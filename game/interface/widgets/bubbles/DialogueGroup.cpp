@@ -94,7 +94,8 @@ void DialogueGroup::Move(size_t index, float smoothDelta, float delta) {
     }
     if (index >= 1) {
         const auto& newer = _dialogueLogics[index - 1];
-        if (newer->Asset() && newer->RectTransform() && Bottom(*logic) - Top(*newer) < MinGap) {
+        // A newer bubble still being laid out is not in its place yet, so it crowds nothing.
+        if (newer->IsLaidOut() && newer->Asset() && newer->RectTransform() && Bottom(*logic) - Top(*newer) < MinGap) {
             dx *= 3;
             dy *= 3;
         }
