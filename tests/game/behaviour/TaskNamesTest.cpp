@@ -45,6 +45,8 @@ TEST_F(TaskNames, EveryTaskOfTheGameCanBeNamedInATreeFileAndBuiltFromIt) {
     for (const auto& name : names) {
         EXPECT_TRUE(built.contains(name)) << name << " is not built from a file";
     }
+    // Made without its fields, PlayAnim says at its wake that it has no skeleton, as it must in a scene.
+    std::erase(errors, std::string("Tree: the skeleton component of PlayAnim is not set"));
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
