@@ -45,10 +45,9 @@ TEST_F(TaskNames, EveryTaskOfTheGameCanBeNamedInATreeFileAndBuiltFromIt) {
     for (const auto& name : names) {
         EXPECT_TRUE(built.contains(name)) << name << " is not built from a file";
     }
-    // A task may report its own unset fields when it wakes; nothing may fault in reading or making it.
-    for (const auto& line : errors) {
-        EXPECT_EQ(line.find("Every.tree.yaml"), std::string::npos) << line;
-    }
+    // Made without its fields, PlayAnim says at its wake that it has no skeleton, as it must in a scene.
+    std::erase(errors, std::string("Tree: the skeleton component of PlayAnim is not set"));
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 } // namespace

@@ -91,6 +91,14 @@ TEST_F(Machines, TheTypeKeyedMachineInitsOnAddSwitchesByClassAndLeavesBeforeItSh
     EXPECT_THAT(Lines(), ElementsAre("S2 leave", "S1 down", "S2 down"));
     EXPECT_EQ(fsm->StateCount(), 0);
     EXPECT_EQ(fsm->Current(), nullptr);
+
+    // A machine with an owner, and a state that knows its machine.
+    auto owner = Object("Owner");
+    auto owned = Engine::Make<Fsm<Engine::SceneObject>>(owner);
+    EXPECT_EQ(owned->Owner(), owner);
+    auto knowing = Engine::Make<FsmState<Fsm<Engine::SceneObject>>>(owned);
+    owned->AddState(*knowing);
+    EXPECT_EQ(knowing->Fsm->Owner(), owner);
 }
 
 TEST_F(Machines, TheTypeKeyedMachineRaisesAtEveryMisuseAndChangesNothing) {
