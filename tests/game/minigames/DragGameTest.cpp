@@ -107,6 +107,32 @@ TEST_F(Blocks, ThePuzzleOpensOnlyWhenNoBlockTouchesAnotherAndEachShowsItsColour)
     EXPECT_TRUE(IsUnlock("D4_puzzleGame")) << "red again after white, and the untapped red counts as red";
 }
 
+TEST_F(Blocks, TheLastBlockDraggedIsDrawnOnTopCountingUpFromItsSceneOrder) {
+    // Above the panel's veil, as the blocks of the pack are.
+    for (auto& block : blocks) {
+        block->Owner().GetComponent<Engine::SpriteRenderer>()->SetOrder(112);
+    }
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i]->Owner().SetLocalPosition({2.0f + 3.0f * static_cast<float>(i), 5, 0});
+    }
+    Start();
+    Open(panel);
+    auto order = [](const Ref<D4_Item>& block) {
+        return block->Owner().GetComponent<Engine::SpriteRenderer>()->Order();
+    };
+    for (const auto& block : blocks) {
+        EXPECT_GT(order(block), 112);
+    }
+    Press({2, 5});
+    for (float x : {2.3f, 2.6f, 3.0f}) {
+        Frame([&](Engine::Input& input) { input.PointerMoved(Screen({x, 5})); });
+    }
+    Release({3, 5});
+    EXPECT_GT(blocks[0]->Owner().LocalPosition().x, 2.5f) << "the block was dragged";
+    EXPECT_GT(order(blocks[0]), order(blocks[1]));
+    EXPECT_GT(order(blocks[0]), order(blocks[2]));
+}
+
 // Two sliders of three stops "a", "b", "c" at y = 1, 2, 3.
 struct Sliders : DragPanels {
     Ref<M5_Game> sliders = Game<M5_Game>("M5_shipGame");
