@@ -1,4 +1,5 @@
 #include "TapFixture.h"
+#include "framework/data/achievements/SocialManager.h"
 #include "game/content/minigames/clocks/B1Clock.h"
 #include "game/content/minigames/clocks/B1ClockNotifier.h"
 #include "game/core/progress/clock/Clock.h"
@@ -87,6 +88,24 @@ TEST_F(TowerClock, AWatchedTimeHeldForASecondActsOnceAndAgainAfterAMove) {
     Wait(1.2f);
     EXPECT_EQ(notified.size(), 2u) << "a set flag still posts, but unlocks nothing more";
     EXPECT_THAT(unlocked, ElementsAre("P2_1_AdjustTime"));
+}
+
+TEST_F(TowerClock, TheThirdWatchedTimeAndBothDoorsGrantTheTowersAchievements) {
+    notifier->timeWatchers = {{"", true, "B1_dorrGame_L", {9, 0, 0}, false},
+                              {"", true, "B1_dorrGame_R", {3, 0, 0}, false},
+                              {"", true, "B1_promTime", {12, 0, 0}, false}};
+    StartAt(R"({"Hour":12,"Minute":0,"Second":0})");
+    auto& social = OrlimGame::Visitor::Social();
+    Wait(1.2f);
+    EXPECT_TRUE(social.IsAchievementUnlocked("B_4")) << "watcher 2 matched";
+    EXPECT_FALSE(social.IsAchievementUnlocked("B_3"));
+    clock->SetTime(B1Clock::EClockPointerType::Hour, 270);
+    Wait(1.2f);
+    EXPECT_FALSE(social.IsAchievementUnlocked("B_3")) << "one door is open";
+    clock->SetTime(B1Clock::EClockPointerType::Hour, 90);
+    Wait(1.2f);
+    EXPECT_THAT(unlocked, ElementsAre("B1_promTime", "B1_dorrGame_L", "B1_dorrGame_R"));
+    EXPECT_TRUE(social.IsAchievementUnlocked("B_3")) << "the match that opens the second door grants it";
 }
 
 TEST_F(RoomClock, ItSetsTheGameClockToThreeTwelveWheneverItStarts) {

@@ -1,7 +1,11 @@
 #include "TapFixture.h"
+#include "engine/render/LineRenderer.h"
 #include "game/content/minigames/drag/D4_puzzleGame.h"
 #include "game/content/minigames/drag/SliderGame.h"
+#include "game/content/minigames/drawing/B10_Game.h"
 #include "game/content/minigames/drawing/B6_1_Game.h"
+
+#include <map>
 
 using namespace Quarrow;
 using Engine::Ref;
@@ -103,6 +107,32 @@ TEST_F(Blocks, ThePuzzleOpensOnlyWhenNoBlockTouchesAnotherAndEachShowsItsColour)
     EXPECT_TRUE(IsUnlock("D4_puzzleGame")) << "red again after white, and the untapped red counts as red";
 }
 
+TEST_F(Blocks, TheLastBlockDraggedIsDrawnOnTopCountingUpFromItsSceneOrder) {
+    // Above the panel's veil, as the blocks of the pack are.
+    for (auto& block : blocks) {
+        block->Owner().GetComponent<Engine::SpriteRenderer>()->SetOrder(112);
+    }
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i]->Owner().SetLocalPosition({2.0f + 3.0f * static_cast<float>(i), 5, 0});
+    }
+    Start();
+    Open(panel);
+    auto order = [](const Ref<D4_Item>& block) {
+        return block->Owner().GetComponent<Engine::SpriteRenderer>()->Order();
+    };
+    for (const auto& block : blocks) {
+        EXPECT_GT(order(block), 112);
+    }
+    Press({2, 5});
+    for (float x : {2.3f, 2.6f, 3.0f}) {
+        Frame([&](Engine::Input& input) { input.PointerMoved(Screen({x, 5})); });
+    }
+    Release({3, 5});
+    EXPECT_GT(blocks[0]->Owner().LocalPosition().x, 2.5f) << "the block was dragged";
+    EXPECT_GT(order(blocks[0]), order(blocks[1]));
+    EXPECT_GT(order(blocks[0]), order(blocks[2]));
+}
+
 // Two sliders of three stops "a", "b", "c" at y = 1, 2, 3.
 struct Sliders : DragPanels {
     Ref<M5_Game> sliders = Game<M5_Game>("M5_shipGame");
@@ -139,6 +169,80 @@ TEST_F(Sliders, ASavedValueThatNoStopHasGivesTheHandleItsStart) {
     EXPECT_EQ(Input("M5Game_Input"), R"(["a","b"])");
 }
 
+// Two figures: the path A-B-C-D (figure 0) and the triangle P-Q-R (figure 1), answered in that order.
+struct Figures : DragPanels {
+    Ref<B10_Game> board = Game<B10_Game>("B10_drawGame");
+    std::map<char, Ref<B10_Point>> at;
+
+    Figures() {
+        Figure(0, {{'A', {0, 0}}, {'B', {2, 0}}, {'C', {4, 0}}, {'D', {6, 0}}}, "ABBCCD");
+        Figure(1, {{'P', {0, 4}}, {'Q', {2, 4}}, {'R', {1, 6}}}, "PQQRRP");
+    }
+    /// A figure of the named points, whose answer is the pairs of `answer`; each answer pair is connected.
+    void Figure(int id, const std::vector<std::pair<char, glm::vec2>>& places, const std::string& answer) {
+        B10_Points figure;
+        for (const auto& [name, where] : places) {
+            at[name] = Touchable(std::string(1, name), where, game)->AddComponent<B10_Point>();
+            at[name]->lineId = id;
+            figure._Points.push_back(at[name]);
+        }
+        correctLineDatas lines;
+        for (size_t i = 0; i + 1 < answer.size(); i += 2) {
+            auto& a = at[answer[i]];
+            auto& b = at[answer[i + 1]];
+            a->ConnectPoint.push_back(b);
+            b->ConnectPoint.push_back(a);
+            lines._LineDatas.emplace_back(*a, *b);
+        }
+        board->points.push_back(figure);
+        board->correctLineData.push_back(lines);
+    }
+    /// One stroke of the finger through the named points.
+    void Trace(const std::string& path) {
+        const glm::vec3 start = at[path[0]]->Owner().Position();
+        board->OnClickDown(start);
+        board->StartDrag(start);
+        for (char name : path.substr(1)) {
+            board->OnDragging(at[name]->Owner().Position());
+        }
+        board->OnEndDrag();
+    }
+};
+
+TEST_F(Figures, AFigureIsSolvedByItsAnswerForwardsOrBackwardsOnly) {
+    Start();
+    Open(panel);
+    struct Case {
+        const char* path;
+        bool solved;
+    };
+    for (const Case& c : {Case{"ABCD", true}, Case{"DCBA", true}, Case{"ABABCD", true}, Case{"ABC", false},
+                          Case{"PQRP", true}, Case{"PRQP", true}, Case{"QRPQ", false}, Case{"RPQR", false}}) {
+        board->unlockLineId.clear();
+        Trace(c.path);
+        EXPECT_EQ(board->unlockLineId.size(), c.solved ? 1u : 0u) << c.path;
+        EXPECT_TRUE(board->currentLineData.empty()) << "lifting the finger clears the trace";
+    }
+    EXPECT_FALSE(IsUnlock("B10_drawGame"));
+}
+
+TEST_F(Figures, EachFigureCountsOnceAndTheBoardUnlocksASecondAfterTheLast) {
+    Start();
+    Open(panel);
+    Trace("ABCD");
+    Trace("DCBA");
+    Trace("ABCD");
+    EXPECT_THAT(board->unlockLineId, ElementsAre(0)) << "a traced figure takes no new stroke";
+    Wait(1.2f);
+    EXPECT_TRUE(unlocked.empty());
+    Trace("PQRP");
+    EXPECT_THAT(board->unlockLineId, ElementsAre(0, 1));
+    Wait(0.9f);
+    EXPECT_TRUE(unlocked.empty());
+    Wait(0.2f);
+    EXPECT_THAT(unlocked, ElementsAre("B10_drawGame"));
+}
+
 // Two stages of one segment each: P-Q, then R-S.
 struct Stages : DragPanels {
     Ref<B6_1_Game> chart = Game<B6_1_Game>("B6_1_drawGame");
@@ -173,6 +277,8 @@ struct Stages : DragPanels {
 };
 
 TEST_F(Stages, TouchesAfterTheLastStageUseTheLastStageAndTheChartUnlocksOnce) {
+    chart->lineObj = Object("Band", {}, game)->AddComponent<Engine::LineRenderer>();
+    chart->lineColors = {{1, 0, 0, 1}, {0, 0, 1, 1}};
     Start();
     Open(panel);
     Stroke({2, 2, 0}, {6, 2, 0});
@@ -185,7 +291,9 @@ TEST_F(Stages, TouchesAfterTheLastStageUseTheLastStageAndTheChartUnlocksOnce) {
     // Touches on a finished chart find the last stage's points, not a stage past the end.
     chart->OnClickDown({2, 5, 0});
     chart->StartDrag({2, 5, 0});
+    chart->lineObj->SetStartColor({0, 1, 0, 1});
     chart->ResetData();
+    EXPECT_EQ(chart->lineObj->StartColor(), chart->lineColors[1]) << "the band keeps the last stage's colour";
     EXPECT_FALSE(IsUnlock("B6_1_drawGame"));
     Wait(1.1f);
     EXPECT_THAT(unlocked, ElementsAre("B6_1_drawGame"));

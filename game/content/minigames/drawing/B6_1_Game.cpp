@@ -188,9 +188,9 @@ void B6_1_Game::ResetData() {
     const int stage = Stage();
     if (lineObj) {
         lineObj->SetPositionCount(0);
-        if (currentLineIndex >= 0 && currentLineIndex < static_cast<int>(lineColors.size())) {
-            lineObj->SetStartColor(lineColors[static_cast<size_t>(currentLineIndex)]);
-            lineObj->SetEndColor(lineColors[static_cast<size_t>(currentLineIndex)]);
+        if (stage >= 0 && stage < static_cast<int>(lineColors.size())) {
+            lineObj->SetStartColor(lineColors[static_cast<size_t>(stage)]);
+            lineObj->SetEndColor(lineColors[static_cast<size_t>(stage)]);
         }
     }
     if (stage < 0) {
