@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "framework/core/EventCenter.h"
 #include "framework/core/Visitor.h"
 #include "framework/core/level/BaseLevelManager.h"
@@ -159,6 +160,23 @@ TEST_F(Dialogues, ClearingRemovesEveryBubbleAtOnceDuringTheRise) {
     Window()->ClearDialogues();
     EXPECT_EQ(Window()->GroupCount(), 0u);
     EXPECT_FALSE(rising->Asset()->ActiveSelf()) << "back in the pool";
+}
+
+TEST_F(Dialogues, ABubbleClearedWhileItsTailFadesComesBackWithAWholeTail) {
+    Manager().StartDialogue("d1", glm::vec3(0), false, Side::LeftBottom, "wren");
+    Run(2);
+    auto fading = Bubble("wren", 0);
+    for (int frame = 0; frame < 15 && fading->ArrowImg()->GetColor().a == 1; ++frame) {
+        Frames(1);
+    }
+    ASSERT_GT(fading->ArrowImg()->GetColor().a, 0.3f) << "risen a moment, its tail fading";
+    ASSERT_LT(fading->ArrowImg()->GetColor().a, 1);
+    Window()->ClearDialogues();
+    Manager().StartDialogue("d2", glm::vec3(0), false, Side::LeftBottom, "wren");
+    Run(0.5f);
+    auto fresh = Bubble("wren", 0);
+    ASSERT_EQ(fresh, fading) << "the pool's one bubble, taken again";
+    EXPECT_FLOAT_EQ(fresh->ArrowImg()->GetColor().a, 1);
 }
 
 TEST_F(Dialogues, ABubbleOvertakenWhileItIsLaidOutIsLeftAloneAndARecycledOneIsNotLaidOutLater) {

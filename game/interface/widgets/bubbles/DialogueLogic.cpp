@@ -1,6 +1,7 @@
 #include "game/interface/widgets/bubbles/DialogueLogic.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -42,8 +43,17 @@ void DialogueLogic::OnInitialize() {
 
 void DialogueLogic::OnDeActiveDisplay() {
     PoolComponent::OnDeActiveDisplay();
-    // Back in the pool: a layout still under way must not place or show the bubble later.
+    // Back in the pool: a layout still under way must not place or show the bubble later, nor a pop-in or a tail
+    // fade still under way reach the line it shows next.
     StopLayout();
+    if (auto* tweens = Engine::TweenManager::OfRunningApplication()) {
+        if (auto object = Asset()) {
+            tweens->Kill(*object);
+        }
+        if (_arrowImg) {
+            tweens->Kill(*_arrowImg);
+        }
+    }
 }
 
 void DialogueLogic::ShowDialogue(const std::string& key, const glm::vec3& pos, bool isUIPos,
