@@ -4,6 +4,7 @@
 #include "game/core/progress/MiniGameManager.h"
 #include "game/core/progress/PropManager.h"
 #include "game/core/scene/minigames/MiniGameRoot.h"
+#include "game/core/scene/props/Prop.h"
 #include "tests/game/behaviour/TaskFixture.h"
 
 using namespace Quarrow;
@@ -120,6 +121,19 @@ TEST_F(SceneTasks, FlagsAndPropsAreTestedAndAFlagSetAlreadyFailsToUnlock) {
     Visitor::PropMgr().TryUseProp("13");
     EXPECT_FALSE(Visitor::PropMgr().ContainsPropInBackpack("13"));
     EXPECT_EQ(RunOut(picked), TaskStatus::Success) << "picked once counts, used up or not";
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SceneTasks, APropLyingInTheSceneIsPickedAsATapWouldPickIt) {
+    auto bell = Object("Bell");
+    bell->AddComponent<Prop>()->propID = "14";
+    Frames();
+    ASSERT_TRUE(bell->ActiveSelf());
+    EXPECT_EQ(RunOut("tree: {Quarrow.Nodes.PickUpProp: {propID: '14', scenePropResource: /Bell}}"),
+              TaskStatus::Success);
+    EXPECT_TRUE(Visitor::PropMgr().HavePickedProp("14"));
+    EXPECT_FALSE(bell) << "the scene's prop leaves the room";
+    EXPECT_FALSE(Visitor::PropMgr().ContainsPropInBackpack("14")) << "pending until its hand-over";
     EXPECT_TRUE(errors.empty());
 }
 
