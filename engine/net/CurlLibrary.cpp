@@ -1,6 +1,7 @@
 #include "engine/net/CurlLibrary.h"
 
-#include <dlfcn.h>
+#include "engine/core/SharedLibrary.h"
+
 #include <fmt/core.h>
 
 #include <mutex>
@@ -9,9 +10,6 @@
 namespace Engine {
 namespace {
 
-// The name the library's runtime package installs it under, for the ABI the headers describe.
-constexpr const char* libraryName = "libcurl.so.4";
-
 struct Loading {
     CurlLibrary library;
     std::string error;
@@ -19,25 +17,20 @@ struct Loading {
 
 Loading Open() {
     Loading loading;
-    void* handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        loading.error = fmt::format("the HTTP library can't be loaded: {}", why ? why : libraryName);
-        return loading;
-    }
+    // The name of the ABI the headers describe.
+    SharedLibrary shared("libcurl.so.4");
     CurlLibrary& library = loading.library;
-#define QUARROW_CURL_FIND(field, function)                                                                             \
-    library.field = reinterpret_cast<decltype(library.field)>(dlsym(handle, #function));                               \
-    if (!library.field) {                                                                                              \
-        loading.error = fmt::format("the HTTP library {} lacks {}", libraryName, #function);                           \
-        return loading;                                                                                                \
-    }
+    bool found = shared.Loaded();
+#define QUARROW_CURL_FIND(field, function) found = found && shared.Find(library.field, #function);
     QUARROW_CURL_FUNCTIONS(QUARROW_CURL_FIND)
 #undef QUARROW_CURL_FIND
+    if (!found) {
+        loading.error = fmt::format("the HTTP library is missing: {}", shared.Error());
+    }
     return loading;
 }
 
-// Once for the process, like the library's own global state: a later run of the application finds it loaded.
+// Once for the process, as the library itself stays: a later run of the application finds it loaded.
 const Loading& Loaded() {
     static std::once_flag once;
     static Loading loading;
