@@ -38,7 +38,7 @@ namespace Engine {
     X(free, curl_free)
 
 /// The HTTP library, loaded at the first request or address read rather than with the program: it and the TLS,
-/// Kerberos and directory libraries it stands on are some thirty, and loading them took a tenth of the game's
+/// Kerberos and directory libraries it stands on are two dozen, and loading them took a tenth of the game's
 /// start-up for a game that may send nothing all session. Loaded once for the process and never let go.
 struct CurlLibrary {
 #define QUARROW_CURL_FIELD(field, function) decltype(&::function) field = nullptr;

@@ -35,7 +35,7 @@ namespace {
     X(listFreeFull, g_list_free_full)
 
 /// The keyring library and the GLib beneath it, loaded by the keyring's thread rather than with the program: they
-/// are a dozen libraries that nothing before the first frame needs, and the thread waits on the desktop bus anyway.
+/// are eight libraries that nothing before the first frame needs, and the thread waits on the desktop bus anyway.
 struct SecretLibrary {
 #define QUARROW_SECRET_FIELD(field, function) decltype(&::function) field = nullptr;
     QUARROW_SECRET_FUNCTIONS(QUARROW_SECRET_FIELD)
