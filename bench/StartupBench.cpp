@@ -2,8 +2,10 @@
 // several times, set against each other. It prints the time from process start to the first frame shown, the peak
 // memory, and the CPU a still screen and a minimised window take, each against its bound with PASS or FAIL. It is a
 // measure, not a test: it ends with 0 whatever the figures, and with 1 only when the programs could not be run.
+// The starts are made in `--scene`; memory and idle CPU are measured in one long run in `--room` (by default the
+// same scene), from its start.
 //
-// quarrow-startup --game PATH --bare PATH [--scene NAME] [--runs N] [--idle SECONDS] [--settle SECONDS]
+// quarrow-startup --game PATH --bare PATH [--scene NAME] [--room NAME] [--runs N] [--idle SECONDS] [--settle SECONDS]
 
 #include "Child.h"
 #include "Minimise.h"
@@ -28,7 +30,7 @@ constexpr double memoryBoundMiB = 100;
 constexpr double idleBoundPercent = 2;
 
 struct Settings {
-    std::string game, bare, scene = "Start";
+    std::string game, bare, scene = "Start", room;
     int runs = 5;
     double idle = 10, settle = 3;
 };
@@ -90,13 +92,14 @@ double CpuPercent(const Child& child, double seconds) {
     return before < 0 || after < 0 ? -1 : (after - before) / wall * 100;
 }
 
-std::vector<std::string> Command(const Settings& settings, bool game, const std::string& dataDir, double seconds) {
+std::vector<std::string> Command(const Settings& settings, bool game, const std::string& dataDir, double seconds,
+                                 const std::string& scene) {
     if (!game) {
         return {settings.bare, "--idle", std::to_string(seconds)};
     }
     // --frames bounds the run should the benchmark lose it: at most 60 frames a second, so never sooner than asked.
     const long frames = std::max(1L, static_cast<long>(seconds * 60));
-    return {settings.game,          "--data-dir",          dataDir, "--scene", settings.scene, "--frames",
+    return {settings.game,          "--data-dir",          dataDir, "--scene", scene, "--frames",
             std::to_string(frames), "--report-first-frame"};
 }
 
@@ -104,7 +107,7 @@ std::vector<std::string> Command(const Settings& settings, bool game, const std:
 bool Startup(const Settings& settings, bool game, Figures& figures) {
     Scratch scratch;
     std::string error;
-    auto child = Child::Start(Command(settings, game, scratch.path, 2), error);
+    auto child = Child::Start(Command(settings, game, scratch.path, 2, settings.scene), error);
     if (!child) {
         std::fprintf(stderr, "quarrow-startup: can't start %s: %s\n", game ? "the game" : "the bare window",
                      error.c_str());
@@ -118,16 +121,16 @@ bool Startup(const Settings& settings, bool game, Figures& figures) {
         return false;
     }
     figures.startMs.push_back(*start);
-    figures.peakKiB = std::max(figures.peakKiB, end.peakKiB);
     return true;
 }
 
-/// One long run: a still screen measured once the first frame has settled, then the same minimised.
+/// One long run in the room: a still screen measured once the first frame has settled, then the same minimised; and
+/// the most memory the run held.
 bool Idle(const Settings& settings, bool game, Figures& figures) {
     Scratch scratch;
     std::string error;
     const double seconds = settings.settle + 2 * settings.idle + 30;
-    auto child = Child::Start(Command(settings, game, scratch.path, seconds), error);
+    auto child = Child::Start(Command(settings, game, scratch.path, seconds, settings.room), error);
     if (!child || !FirstFrame(*child)) {
         std::fprintf(stderr, "quarrow-startup: %s showed no frame %s\n", game ? "the game" : "the bare window",
                      error.c_str());
@@ -144,7 +147,7 @@ bool Idle(const Settings& settings, bool game, Figures& figures) {
     }
     child->Signal(SIGTERM);
     const Child::End end = child->Wait(30s);
-    figures.peakKiB = std::max(figures.peakKiB, end.peakKiB);
+    figures.peakKiB = end.peakKiB;
     return true;
 }
 
@@ -159,8 +162,8 @@ const char* Verdict(bool pass) {
 }
 
 void Report(const Settings& settings, const Figures& bare, const Figures& game) {
-    std::printf("Start-up, memory and idle CPU: the game (scene %s) against a bare window, %d starts each\n",
-                settings.scene.c_str(), settings.runs);
+    std::printf("Start-up (scene %s), memory and idle CPU (scene %s): the game against a bare window, %d starts each\n",
+                settings.scene.c_str(), settings.room.c_str(), settings.runs);
     const double bareStart = Median(bare.startMs), gameStart = Median(game.startMs);
     const double ratio = gameStart / bareStart;
     std::printf("  start to first frame, median  bare %7.1f ms   game %7.1f ms   ratio %.2f, at most %.2f     %s\n",
@@ -193,8 +196,8 @@ void Report(const Settings& settings, const Figures& bare, const Figures& game) 
 }
 
 int Usage() {
-    std::fputs("usage: quarrow-startup --game PATH --bare PATH [--scene NAME] [--runs N] [--idle SECONDS] "
-               "[--settle SECONDS]\n",
+    std::fputs("usage: quarrow-startup --game PATH --bare PATH [--scene NAME] [--room NAME] [--runs N] "
+               "[--idle SECONDS] [--settle SECONDS]\n",
                stderr);
     return 2;
 }
@@ -213,6 +216,8 @@ int main(int argc, char** argv) {
                 settings.bare = value;
             } else if (option == "--scene") {
                 settings.scene = value;
+            } else if (option == "--room") {
+                settings.room = value;
             } else if (option == "--runs") {
                 settings.runs = std::stoi(value);
             } else if (option == "--idle") {
@@ -229,6 +234,9 @@ int main(int argc, char** argv) {
     if (argc % 2 == 0 || settings.game.empty() || settings.bare.empty() || settings.runs < 1 || settings.idle <= 0 ||
         settings.settle < 0) {
         return Usage();
+    }
+    if (settings.room.empty()) {
+        settings.room = settings.scene;
     }
     Figures bare, game;
     // A start of each first, not counted, so that neither finds its libraries or the shader cache colder than the

@@ -42,3 +42,13 @@ function(quarrow_wraps target)
         target_link_libraries(${target} PRIVATE ${${id}_LINK_LIBRARIES})
     endforeach()
 endfunction()
+
+# quarrow_loads(TARGET packages...): the headers of libraries that the target loads itself when first needed
+# (engine/core/SharedLibrary.h) rather than linking them, so that the program starts without them.
+function(quarrow_loads target)
+    foreach(package IN LISTS ARGN)
+        string(MAKE_C_IDENTIFIER "${package}" id)
+        pkg_check_modules(${id} REQUIRED QUIET ${package})
+        target_include_directories(${target} SYSTEM PRIVATE ${${id}_INCLUDE_DIRS})
+    endforeach()
+endfunction()

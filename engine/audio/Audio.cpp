@@ -8,7 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -23,26 +26,59 @@ bool Live(const std::shared_ptr<T>& object) {
 
 } // namespace
 
-Audio::Audio(const Time& time, AudioOutput output) : time(time) {
+Audio::Opened Audio::Open(AudioOutput output) {
+    Opened opened;
     std::string error;
     if (output == AudioOutput::SoundCard) {
-        device = AudioDevice::OpenCard(error);
-        if (!device) {
-            std::string cardError = error;
-            device = AudioDevice::OpenLoopback(memoryRate, error);
-            if (device) {
-                Log::Info("{}: sound is rendered into memory", cardError);
+        opened.device = AudioDevice::OpenCard(error);
+        if (!opened.device) {
+            const std::string cardError = error;
+            opened.device = AudioDevice::OpenLoopback(memoryRate, error);
+            if (opened.device) {
+                opened.note = fmt::format("{}: sound is rendered into memory", cardError);
             }
         }
     } else if (output == AudioOutput::Memory) {
-        device = AudioDevice::OpenLoopback(memoryRate, error);
+        opened.device = AudioDevice::OpenLoopback(memoryRate, error);
     }
-    if (!device && output != AudioOutput::None) {
-        Log::Info("no sound output can be opened ({}): the run is silent", error);
+    if (!opened.device && output != AudioOutput::None) {
+        opened.note = fmt::format("no sound output can be opened ({}): the run is silent", error);
     }
-    if (RendersToMemory()) {
+    return opened;
+}
+
+Audio::Audio(const Time& time, AudioOutput output) : time(time) {
+    if (output == AudioOutput::SoundCard) {
+        // A card can take a while to answer (a sound server to reach, a mixer to start), and nothing sounds before
+        // the first frames: it opens on a thread of its own meanwhile, and the first call that needs it waits.
+        try {
+            opening = std::async(std::launch::async, &Audio::Open, output);
+            return;
+        } catch (const std::system_error&) {
+        }
+    }
+    Adopt(Open(output));
+}
+
+void Audio::Adopt(Opened opened) const {
+    device = std::move(opened.device);
+    if (!opened.note.empty()) {
+        Log::Info("{}", opened.note);
+    }
+    if (device && device->loopback) {
         rendered.reserve(2 * longestStep);
     }
+}
+
+const std::shared_ptr<AudioDevice>& Audio::Output() const {
+    if (opening.valid()) {
+        Adopt(opening.get());
+    }
+    return device;
+}
+
+bool Audio::OutputReady() const {
+    return !opening.valid() || opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Audio::~Audio() {
@@ -52,10 +88,10 @@ Audio::~Audio() {
         }
     }
     sounding.clear();
-    if (device) {
+    if (const auto& output = Output()) {
         for (auto& weak : clips) {
             if (auto clip = weak.lock()) {
-                AudioClipAccess::Release(*clip, *device);
+                AudioClipAccess::Release(*clip, *output);
             }
         }
     }
@@ -66,20 +102,27 @@ Audio* Audio::OfRunningApplication() {
     return application ? application->FindService<Audio>() : nullptr;
 }
 
+bool Audio::IsSilent() const {
+    return !Output();
+}
+
 bool Audio::RendersToMemory() const {
-    return device && device->loopback;
+    const auto& output = Output();
+    return output && output->loopback;
 }
 
 int Audio::SampleRate() const {
-    return device ? device->sampleRate : 0;
+    const auto& output = Output();
+    return output ? output->sampleRate : 0;
 }
 
 bool Audio::PrepareClip(AudioClip& clip) {
-    if (!device) {
+    const auto& output = Output();
+    if (!output) {
         return true;
     }
     bool made = false;
-    if (!AudioClipAccess::Buffer(clip, device, made)) {
+    if (!AudioClipAccess::Buffer(clip, output, made)) {
         return false;
     }
     if (made) {
@@ -96,11 +139,12 @@ void Audio::Remember(AudioClip& clip) {
 }
 
 std::shared_ptr<AudioVoice> Audio::MakeVoice(AudioClip& clip, const std::string& label) {
-    if (!device) {
+    const auto& output = Output();
+    if (!output) {
         return nullptr;
     }
     bool made = false;
-    auto buffer = AudioClipAccess::Buffer(clip, device, made);
+    auto buffer = AudioClipAccess::Buffer(clip, output, made);
     if (!buffer) {
         return nullptr;
     }
@@ -163,7 +207,8 @@ void Audio::Render(double seconds) {
 
 void Audio::Step() {
     const double seconds = time.UnscaledDeltaTime();
-    if (device) {
+    // Until the output has opened nothing can sound on it: every voice is made through it.
+    if (OutputReady() && Output()) {
         PlaceListener();
         for (const auto& weak : sounding) {
             if (auto source = weak.lock(); Live(source)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     void Step();
 
     /// True when nothing can be heard: no output opened.
-    bool IsSilent() const { return !device; }
+    bool IsSilent() const;
     bool RendersToMemory() const;
     /// The output's rate; 0 when silent.
     int SampleRate() const;
@@ -67,13 +68,26 @@ private:
     void Render(double seconds);
     void Remember(AudioClip& clip);
 
+    /// What opening an output gave, and what to log of it on the main thread.
+    struct Opened {
+        std::shared_ptr<AudioDevice> device;
+        std::string note;
+    };
+    static Opened Open(AudioOutput output);
+    void Adopt(Opened opened) const;
+    /// The output, once open: waits for a sound card still opening.
+    const std::shared_ptr<AudioDevice>& Output() const;
+    bool OutputReady() const;
+
     const Time& time;
-    std::shared_ptr<AudioDevice> device;
+    // A sound card opens in the background; the first look at the output takes it over.
+    mutable std::future<Opened> opening;
+    mutable std::shared_ptr<AudioDevice> device;
     std::vector<std::weak_ptr<AudioSource>> sounding;
     std::vector<std::weak_ptr<AudioListener>> listeners;
     /// Clips with a buffer on this output, let go at the end so that the output closes with the service.
     std::vector<std::weak_ptr<AudioClip>> clips;
-    std::vector<float> rendered;
+    mutable std::vector<float> rendered;
     double owedFrames = 0;
     /// Set once the library has run out of voices, so that it is logged once until a voice is had again.
     bool voicesRefused = false;

@@ -2,9 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpTransfer.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,24 +22,37 @@ std::string HttpResponse::Header(std::string_view name) const {
 }
 
 struct Http::Transfers {
-    Transfers() {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            throw std::runtime_error("the HTTP library could not start");
-        }
-        multi = curl_multi_init();
-        if (!multi) {
-            curl_global_cleanup();
-            throw std::runtime_error("the HTTP library could not start");
-        }
-    }
     ~Transfers() {
+        if (!multi) {
+            return;
+        }
         // Quitting waits for nobody: transfers in flight are dropped, their calls never complete.
+        const CurlLibrary& curl = CurlLibrary::Get();
         for (auto& transfer : active) {
-            curl_multi_remove_handle(multi, transfer->Easy());
+            curl.multiRemoveHandle(multi, transfer->Easy());
         }
         active.clear();
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        finished.clear();
+        curl.multiCleanup(multi);
+        curl.globalCleanup();
+    }
+
+    /// The library's handle on every transfer, made at the first request; null, with why, when it can't be had.
+    CURLM* Multi(std::string& error) {
+        if (multi || !CurlLibrary::Load(error)) {
+            return multi;
+        }
+        const CurlLibrary& curl = CurlLibrary::Get();
+        if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            error = "the HTTP library could not start";
+            return nullptr;
+        }
+        multi = curl.multiInit();
+        if (!multi) {
+            curl.globalCleanup();
+            error = "the HTTP library could not start";
+        }
+        return multi;
     }
 
     /// The frame a call is sent in; its completion waits for a later one.
@@ -68,8 +80,12 @@ std::shared_ptr<HttpCall> Http::Send(HttpRequest request, Delegate<void(const Ht
     auto call = std::make_shared<HttpCall>();
     call->onDone = std::move(onDone);
     auto transfer = std::make_unique<HttpTransfer>(call, transfers->Now(), transfers->bodyLimit);
-    std::string error = transfer->Prepare(request);
-    if (error.empty() && curl_multi_add_handle(transfers->multi, transfer->Easy()) != CURLM_OK) {
+    std::string error;
+    CURLM* multi = transfers->Multi(error);
+    if (multi) {
+        error = transfer->Prepare(request);
+    }
+    if (error.empty() && CurlLibrary::Get().multiAddHandle(multi, transfer->Easy()) != CURLM_OK) {
         error = "the request could not be started";
     }
     if (!error.empty()) {
@@ -86,10 +102,11 @@ void Http::Step() {
     Transfers& state = *transfers;
     ++state.steps;
     if (!state.active.empty()) {
+        const CurlLibrary& curl = CurlLibrary::Get();
         int running = 0;
-        curl_multi_perform(state.multi, &running);
+        curl.multiPerform(state.multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(state.multi, &left)) {
+        while (CURLMsg* message = curl.multiInfoRead(state.multi, &left)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
@@ -101,7 +118,7 @@ void Http::Step() {
             const CURLcode result = message->data.result;
             std::unique_ptr<HttpTransfer> transfer = std::move(*found);
             state.active.erase(found);
-            curl_multi_remove_handle(state.multi, transfer->Easy());
+            curl.multiRemoveHandle(state.multi, transfer->Easy());
             transfer->Finish(result);
             state.finished.push_back(std::move(transfer));
         }

@@ -1,9 +1,9 @@
 #include "engine/net/HttpTransfer.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebAddress.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <cmath>
@@ -54,8 +54,12 @@ std::string CheckHeader(const HttpHeader& header) {
 
 struct HttpTransfer::Lists {
     ~Lists() {
-        curl_slist_free_all(headers);
-        curl_mime_free(mime);
+        // Only a request that reached the library has lists, so the library is loaded when there are any.
+        if (headers || mime) {
+            const CurlLibrary& curl = CurlLibrary::Get();
+            curl.slistFreeAll(headers);
+            curl.mimeFree(mime);
+        }
     }
     curl_slist* headers = nullptr;
     curl_mime* mime = nullptr;
@@ -76,7 +80,7 @@ bool HttpTransfer::ReceiveBody(std::string_view data) {
 
 HttpTransfer::~HttpTransfer() {
     if (easy) {
-        curl_easy_cleanup(easy);
+        CurlLibrary::Get().easyCleanup(easy);
     }
 }
 
@@ -109,49 +113,51 @@ std::string HttpTransfer::Prepare(const HttpRequest& request) {
         return fmt::format("a POST carries a body or a form, not both (to {})", request.address);
     }
 
-    easy = curl_easy_init();
+    // Reading the address has loaded the library.
+    const CurlLibrary& curl = CurlLibrary::Get();
+    easy = curl.easyInit();
     if (!easy) {
         return "out of memory starting a request";
     }
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, lists->error);
-    curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
+    curl.easySetopt(easy, CURLOPT_ERRORBUFFER, lists->error);
+    curl.easySetopt(easy, CURLOPT_URL, request.address.c_str());
     // These options carry the safety of the request: a library that refuses one does not get to send it. A
     // redirect may go on to http or https, but never from https down to http, where the headers travel in clear.
-    const bool safe = curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-                      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                                       address.scheme == "https" ? "https" : "http,https") == CURLE_OK &&
-                      curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-                      curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+    const bool safe = curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                      curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                                      address.scheme == "https" ? "https" : "http,https") == CURLE_OK &&
+                      curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+                      curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
                       (request.authorityFile.empty() ||
-                       curl_easy_setopt(easy, CURLOPT_CAINFO, request.authorityFile.c_str()) == CURLE_OK);
+                       curl.easySetopt(easy, CURLOPT_CAINFO, request.authorityFile.c_str()) == CURLE_OK);
     if (!safe) {
         return fmt::format("the HTTP library cannot limit the protocols or check certificates (to {})",
                            request.address);
     }
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     // HTTP/1.1 keeps header names as the caller wrote them; the second version would lower their case.
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Dropping a request never waits for its name look-up to end.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // The system's authorities are its bundle file alone: with a folder beside it, the library would read them
     // again for every connection instead of keeping them.
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    curl.easySetopt(easy, CURLOPT_CAPATH, nullptr);
     // A server that takes the connection and then goes silent would otherwise hold a call with no time-out for good:
     // the connection must come within half a minute, and a reply that stalls below a byte a second for a minute ends.
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
+    curl.easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easySetopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
     if (request.timeout > 0) {
         // Far beyond any run, and within the library's range.
         const double milliseconds = std::min(std::ceil(request.timeout * 1000.0), 1e15);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
+        curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
     }
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl.easySetopt(easy, CURLOPT_HEADERDATA, this);
+    curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
 
     bool hasType = false;
     bool hasExpect = false;
@@ -162,40 +168,40 @@ std::string HttpTransfer::Prepare(const HttpRequest& request) {
         hasAccept = hasAccept || SameName(name, "Accept");
         // "Name:" would remove the header; "Name;" is the library's way to send it with an empty value.
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        lists->headers = curl_slist_append(lists->headers, line.c_str());
+        lists->headers = curl.slistAppend(lists->headers, line.c_str());
     }
     // The library's own defaults are left out, so what goes is what the caller set.
     if (!hasExpect) {
-        lists->headers = curl_slist_append(lists->headers, "Expect:");
+        lists->headers = curl.slistAppend(lists->headers, "Expect:");
     }
     if (!hasAccept) {
-        lists->headers = curl_slist_append(lists->headers, "Accept:");
+        lists->headers = curl.slistAppend(lists->headers, "Accept:");
     }
     if (request.method == HttpMethod::Post && request.form.empty() && !hasType) {
-        lists->headers = curl_slist_append(lists->headers, "Content-Type:");
+        lists->headers = curl.slistAppend(lists->headers, "Content-Type:");
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, lists->headers);
+    curl.easySetopt(easy, CURLOPT_HTTPHEADER, lists->headers);
 
     if (request.method == HttpMethod::Get) {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl.easySetopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (request.form.empty()) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+        curl.easySetopt(easy, CURLOPT_POST, 1L);
+        curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.easySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
     } else {
-        lists->mime = curl_mime_init(easy);
+        lists->mime = curl.mimeInit(easy);
         for (const FormPart& part : request.form) {
-            curl_mimepart* field = curl_mime_addpart(lists->mime);
-            curl_mime_name(field, part.name.c_str());
-            curl_mime_data(field, part.data.data(), part.data.size());
+            curl_mimepart* field = curl.mimeAddpart(lists->mime);
+            curl.mimeName(field, part.name.c_str());
+            curl.mimeData(field, part.data.data(), part.data.size());
             if (!part.fileName.empty()) {
-                curl_mime_filename(field, part.fileName.c_str());
+                curl.mimeFilename(field, part.fileName.c_str());
             }
             if (!part.contentType.empty()) {
-                curl_mime_type(field, part.contentType.c_str());
+                curl.mimeType(field, part.contentType.c_str());
             }
         }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, lists->mime);
+        curl.easySetopt(easy, CURLOPT_MIMEPOST, lists->mime);
     }
     return {};
 }
@@ -206,17 +212,18 @@ void HttpTransfer::Refuse(std::string error) {
 }
 
 void HttpTransfer::Finish(int result) {
+    const CurlLibrary& curl = CurlLibrary::Get();
     const auto code = static_cast<CURLcode>(result);
     if (code == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         return;
     }
     // A reply that did not come whole is no reply: only the reason is kept.
     std::string reason = tooLarge          ? fmt::format("the reply's body is larger than {} bytes", bodyLimit)
                          : lists->error[0] ? std::string(lists->error)
-                                           : std::string(curl_easy_strerror(code));
+                                           : std::string(curl.easyStrerror(code));
     response = {};
     response.error = std::move(reason);
 }

@@ -1,6 +1,7 @@
 #include "engine/net/WebAddress.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
+
 #include <fmt/core.h>
 
 #include <memory>
@@ -9,15 +10,15 @@ namespace Engine {
 namespace {
 
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { CurlLibrary::Get().urlCleanup(url); }
 };
 struct TextDeleter {
-    void operator()(char* text) const { curl_free(text); }
+    void operator()(char* text) const { CurlLibrary::Get().free(text); }
 };
 
 std::string Part(CURLU* url, CURLUPart which) {
     char* raw = nullptr;
-    if (curl_url_get(url, which, &raw, 0) != CURLUE_OK || !raw) {
+    if (CurlLibrary::Get().urlGet(url, which, &raw, 0) != CURLUE_OK || !raw) {
         return {};
     }
     std::unique_ptr<char, TextDeleter> text(raw);
@@ -33,16 +34,20 @@ bool ParseWebAddress(std::string_view address, WebAddress& parsed, std::string& 
             return false;
         }
     }
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    const CurlLibrary* curl = CurlLibrary::Load(error);
+    if (!curl) {
+        return false;
+    }
+    std::unique_ptr<CURLU, UrlDeleter> url(curl->url());
     if (!url) {
         error = "out of memory reading an address";
         return false;
     }
     const std::string text(address);
     // Any scheme is read here, so that the refusal of one that is not http or https can say so.
-    CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME);
+    CURLUcode code = curl->urlSet(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME);
     if (code != CURLUE_OK) {
-        error = fmt::format("\"{}\" is not a web address: {}", address, curl_url_strerror(code));
+        error = fmt::format("\"{}\" is not a web address: {}", address, curl->urlStrerror(code));
         return false;
     }
     parsed.scheme = Part(url.get(), CURLUPART_SCHEME);

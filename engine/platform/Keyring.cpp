@@ -1,11 +1,74 @@
 #include "engine/platform/Keyring.h"
 
+#include "engine/core/SharedLibrary.h"
+
 #include <libsecret/secret.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace Engine::Detail {
 namespace {
+
+// Each function of the keyring library, and of the GLib libraries it stands on, that the keyring thread calls.
+#define QUARROW_SECRET_FUNCTIONS(X)                                                                                    \
+    X(serviceGetType, secret_service_get_type)                                                                         \
+    X(serviceOpenSync, secret_service_open_sync)                                                                       \
+    X(serviceSearchSync, secret_service_search_sync)                                                                   \
+    X(serviceClearSync, secret_service_clear_sync)                                                                     \
+    X(serviceStoreSync, secret_service_store_sync)                                                                     \
+    X(itemGetAttributes, secret_item_get_attributes)                                                                   \
+    X(itemGetSecret, secret_item_get_secret)                                                                           \
+    X(itemGetModified, secret_item_get_modified)                                                                       \
+    X(valueNew, secret_value_new)                                                                                      \
+    X(valueGetText, secret_value_get_text)                                                                             \
+    X(valueUnref, secret_value_unref)                                                                                  \
+    X(proxySetDefaultTimeout, g_dbus_proxy_set_default_timeout)                                                        \
+    X(objectUnref, g_object_unref)                                                                                     \
+    X(hashTableNew, g_hash_table_new)                                                                                  \
+    X(hashTableInsert, g_hash_table_insert)                                                                            \
+    X(hashTableLookup, g_hash_table_lookup)                                                                            \
+    X(hashTableUnref, g_hash_table_unref)                                                                              \
+    X(strHash, g_str_hash)                                                                                             \
+    X(strEqual, g_str_equal)                                                                                           \
+    X(errorFree, g_error_free)                                                                                         \
+    X(listFreeFull, g_list_free_full)
+
+/// The keyring library and the GLib beneath it, loaded by the keyring's thread rather than with the program: they
+/// are eight libraries that nothing before the first frame needs, and the thread waits on the desktop bus anyway.
+struct SecretLibrary {
+#define QUARROW_SECRET_FIELD(field, function) decltype(&::function) field = nullptr;
+    QUARROW_SECRET_FUNCTIONS(QUARROW_SECRET_FIELD)
+#undef QUARROW_SECRET_FIELD
+};
+
+/// The library, loaded once for the process; null, with why, when it can't be had.
+const SecretLibrary* LoadSecretLibrary(std::string& error) {
+    static std::once_flag once;
+    static SecretLibrary library;
+    static std::string failure;
+    std::call_once(once, [] {
+        SharedLibrary shared("libsecret-1.so.0");
+        bool found = shared.Loaded();
+#define QUARROW_SECRET_FIND(field, function) found = found && shared.Find(library.field, #function);
+        QUARROW_SECRET_FUNCTIONS(QUARROW_SECRET_FIND)
+#undef QUARROW_SECRET_FIND
+        if (!found) {
+            failure = "the keyring library is missing: " + shared.Error();
+        }
+    });
+    if (!failure.empty()) {
+        error = failure;
+        return nullptr;
+    }
+    return &library;
+}
+
+/// The library, once the thread has loaded it and opened a service through it.
+const SecretLibrary& Secret() {
+    std::string ignored;
+    return *LoadSecretLibrary(ignored);
+}
 
 // One schema for every value of the game: the key is the only attribute.
 const SecretSchema ValueSchema = {
@@ -18,19 +81,21 @@ const SecretSchema ValueSchema = {
 constexpr int CallTimeoutMs = 10000;
 
 struct Attributes {
-    explicit Attributes(const std::string& key) : table(g_hash_table_new(g_str_hash, g_str_equal)) {
-        g_hash_table_insert(table, const_cast<char*>("key"), const_cast<char*>(key.c_str()));
+    Attributes(const SecretLibrary& lib, const std::string& key)
+        : lib(lib), table(lib.hashTableNew(lib.strHash, lib.strEqual)) {
+        lib.hashTableInsert(table, const_cast<char*>("key"), const_cast<char*>(key.c_str()));
     }
-    ~Attributes() { g_hash_table_unref(table); }
+    ~Attributes() { lib.hashTableUnref(table); }
     Attributes(const Attributes&) = delete;
     Attributes& operator=(const Attributes&) = delete;
+    const SecretLibrary& lib;
     GHashTable* table;
 };
 
-std::string TakeMessage(GError* error) {
+std::string TakeMessage(const SecretLibrary& lib, GError* error) {
     std::string message = error && error->message ? error->message : "no reason given";
     if (error) {
-        g_error_free(error);
+        lib.errorFree(error);
     }
     return message;
 }
@@ -93,18 +158,21 @@ void Keyring::Fail(std::string failure) {
 }
 
 void Keyring::Run() {
+    std::string failure;
+    const SecretLibrary* library = LoadSecretLibrary(failure);
     GError* error = nullptr;
     // A service of our own, not the library's shared one, so that it ends with the run.
-    SecretService* service =
-        secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    SecretService* service = library ? library->serviceOpenSync(library->serviceGetType(), nullptr,
+                                                                SECRET_SERVICE_OPEN_SESSION, nullptr, &error)
+                                     : nullptr;
     if (service) {
-        g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(service), CallTimeoutMs);
+        library->proxySetDefaultTimeout(reinterpret_cast<GDBusProxy*>(service), CallTimeoutMs);
         Load(service);
     } else {
         std::lock_guard lock(mutex);
         answers.loaded = true;
         answers.available = false;
-        answers.reason = TakeMessage(error);
+        answers.reason = library ? TakeMessage(*library, error) : failure;
         loadDone = true;
     }
     answered.notify_all();
@@ -126,7 +194,7 @@ void Keyring::Run() {
         }
     }
     if (service) {
-        g_object_unref(service);
+        library->objectUnref(service);
     }
     {
         std::lock_guard lock(mutex);
@@ -136,30 +204,31 @@ void Keyring::Run() {
 }
 
 void Keyring::Load(void* opaque) {
+    const SecretLibrary& lib = Secret();
     auto* service = static_cast<SecretService*>(opaque);
     GError* error = nullptr;
-    GHashTable* none = g_hash_table_new(g_str_hash, g_str_equal);
-    GList* items = secret_service_search_sync(
+    GHashTable* none = lib.hashTableNew(lib.strHash, lib.strEqual);
+    GList* items = lib.serviceSearchSync(
         service, &ValueSchema, none,
         static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS), nullptr,
         &error);
-    g_hash_table_unref(none);
+    lib.hashTableUnref(none);
 
     std::vector<std::pair<std::string, std::string>> found;
     std::vector<guint64> modified;
     std::string failure;
     if (error) {
-        failure = "its values could not be read: " + TakeMessage(error);
+        failure = "its values could not be read: " + TakeMessage(lib, error);
     }
     for (GList* entry = items; entry; entry = entry->next) {
         auto* item = static_cast<SecretItem*>(entry->data);
-        GHashTable* attributes = secret_item_get_attributes(item);
-        const char* key = attributes ? static_cast<const char*>(g_hash_table_lookup(attributes, "key")) : nullptr;
-        SecretValue* secret = secret_item_get_secret(item);
-        const char* text = secret ? secret_value_get_text(secret) : nullptr;
+        GHashTable* attributes = lib.itemGetAttributes(item);
+        const char* key = attributes ? static_cast<const char*>(lib.hashTableLookup(attributes, "key")) : nullptr;
+        SecretValue* secret = lib.itemGetSecret(item);
+        const char* text = secret ? lib.valueGetText(secret) : nullptr;
         if (key && text) {
             // The same key in two collections: the later change wins.
-            const guint64 when = secret_item_get_modified(item);
+            const guint64 when = lib.itemGetModified(item);
             auto same =
                 std::find_if(found.begin(), found.end(),
                              [key](const std::pair<std::string, std::string>& pair) { return pair.first == key; });
@@ -172,13 +241,13 @@ void Keyring::Load(void* opaque) {
             }
         }
         if (secret) {
-            secret_value_unref(secret);
+            lib.valueUnref(secret);
         }
         if (attributes) {
-            g_hash_table_unref(attributes);
+            lib.hashTableUnref(attributes);
         }
     }
-    g_list_free_full(items, g_object_unref);
+    lib.listFreeFull(items, lib.objectUnref);
 
     std::lock_guard lock(mutex);
     answers.loaded = true;
@@ -191,23 +260,24 @@ void Keyring::Load(void* opaque) {
 }
 
 void Keyring::Apply(void* opaque, const Change& change) {
+    const SecretLibrary& lib = Secret();
     auto* service = static_cast<SecretService*>(opaque);
-    Attributes attributes(change.key);
+    Attributes attributes(lib, change.key);
     GError* error = nullptr;
     if (change.clear) {
-        secret_service_clear_sync(service, &ValueSchema, attributes.table, nullptr, &error);
+        lib.serviceClearSync(service, &ValueSchema, attributes.table, nullptr, &error);
         if (error) {
-            Fail("\"" + change.key + "\" could not be removed: " + TakeMessage(error));
+            Fail("\"" + change.key + "\" could not be removed: " + TakeMessage(lib, error));
         }
         return;
     }
-    SecretValue* secret = secret_value_new(change.value.data(), static_cast<gssize>(change.value.size()), "text/plain");
+    SecretValue* secret = lib.valueNew(change.value.data(), static_cast<gssize>(change.value.size()), "text/plain");
     const std::string label = "Quarrow: " + change.key;
-    secret_service_store_sync(service, &ValueSchema, attributes.table, SECRET_COLLECTION_DEFAULT, label.c_str(), secret,
-                              nullptr, &error);
-    secret_value_unref(secret);
+    lib.serviceStoreSync(service, &ValueSchema, attributes.table, SECRET_COLLECTION_DEFAULT, label.c_str(), secret,
+                         nullptr, &error);
+    lib.valueUnref(secret);
     if (error) {
-        Fail("\"" + change.key + "\" could not be stored: " + TakeMessage(error));
+        Fail("\"" + change.key + "\" could not be stored: " + TakeMessage(lib, error));
     }
 }
 

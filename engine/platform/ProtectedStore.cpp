@@ -3,8 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Keyring.h"
-
-#include <glib.h>
+#include "engine/text/Utf8.h"
 
 #include <chrono>
 
@@ -16,8 +15,11 @@ constexpr auto FirstReadWait = std::chrono::milliseconds(1000);
 // At quit, the keyring's time to take the last changes.
 constexpr auto LastWritesWait = std::chrono::milliseconds(2000);
 
+// The keyring holds text: valid UTF-8 without a nul, which would cut the value short.
 bool IsStorable(std::string_view text) {
-    return g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+    bool valid = false;
+    DecodeUtf8(text, &valid);
+    return valid && text.find('\0') == std::string_view::npos;
 }
 
 } // namespace

@@ -36,6 +36,12 @@ SDL_Color ToSdl(const glm::vec4& color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
+/// Geometry that blends by its alpha and has none leaves every pixel as it was. It is left out: it would still cost
+/// a pass over its area, and on the first frame a shader to be compiled (a fade that has not begun, say).
+bool LeavesNoMark(SDL_BlendMode blend, float alpha) {
+    return (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD) && Channel(alpha) == 0;
+}
+
 glm::vec2 ToPixels(const glm::mat4& matrix, glm::vec3 point) {
     return glm::vec2(matrix * glm::vec4(point, 1));
 }
@@ -320,7 +326,7 @@ void DrawBatch::StagePolygon(const ClipPolygon& polygon) {
 }
 
 void DrawBatch::AddQuad(const SpriteQuad& quad, const Color& color) {
-    if (discarding) {
+    if (discarding || LeavesNoMark(blend, color.a)) {
         return;
     }
     Run& run = CurrentRun();
@@ -349,7 +355,8 @@ void DrawBatch::AddQuad(const SpriteQuad& quad, const Color& color) {
 }
 
 void DrawBatch::AddTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices) {
-    if (discarding) {
+    if (discarding || std::all_of(vertices.begin(), vertices.end(),
+                                  [this](const DrawVertex& vertex) { return LeavesNoMark(blend, vertex.color.a); })) {
         return;
     }
     Run& run = CurrentRun();

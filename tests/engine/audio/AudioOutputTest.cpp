@@ -84,6 +84,8 @@ protected:
 
 TEST_P(EveryOutput, PlaysBySameClock) {
     auto source = AddSource(Tone(0.5));
+    // A frame steps before anything plays, while a sound card may still be opening.
+    Frames(1);
     source->Play();
     source->PlayOneShot(PackClip("Fixture/Click"));
     EXPECT_TRUE(source->IsPlaying());

@@ -1,5 +1,9 @@
 #include "RenderFixture.h"
 
+#include <fmt/core.h>
+
+#include <array>
+
 namespace Engine::Testing {
 namespace {
 
@@ -132,6 +136,55 @@ TEST_F(RenderTest, ADrawerIsToldWhenDrawnFramesStartAndStopShowingIt) {
     shapes->SetEnabled(false);
     EXPECT_FALSE(shapes->IsVisible());
     EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+}
+
+/// A quad and a triangle over the middle of the view, in one blend and with given alphas.
+class Veil : public Drawable {
+public:
+    BlendMode blend = BlendMode::Alpha;
+    float quadAlpha = 0;
+    float cornerAlphas[3] = {0, 0, 0};
+
+    void Append(DrawSink& sink) override {
+        sink.SetTexture(nullptr, blend);
+        sink.AddQuad({{-2, -2}, {2, 2}, {0, 1}, {1, 0}}, {1, 0, 0, quadAlpha});
+        const DrawVertex corners[3] = {{{-1, -1, 0}, {0, 0}, {0, 1, 0, cornerAlphas[0]}},
+                                       {{1, -1, 0}, {0, 0}, {0, 1, 0, cornerAlphas[1]}},
+                                       {{0, 1, 0}, {0, 0}, {0, 1, 0, cornerAlphas[2]}}};
+        const uint32_t indices[] = {0, 1, 2};
+        sink.AddTriangles(corners, indices);
+    }
+};
+
+TEST_F(RenderTest, GeometryThatBlendsByAnAlphaOfNoneIsLeftOut) {
+    struct Case {
+        BlendMode blend;
+        float quadAlpha;
+        std::array<float, 3> cornerAlphas;
+        int drawCalls, quads;
+    };
+    const Case cases[] = {
+        {BlendMode::Alpha, 0, {0, 0, 0}, 0, 0},
+        {BlendMode::Additive, 0.001f, {0, 0, 0}, 0, 0},
+        {BlendMode::Alpha, 0.5f, {0, 0, 0}, 1, 1},
+        {BlendMode::Alpha, 0, {0, 0, 0.5f}, 1, 0},
+        // These change what lies beneath whatever their alpha.
+        {BlendMode::Multiply, 0, {0, 0, 0}, 1, 1},
+        {BlendMode::Opaque, 0, {0, 0, 0}, 1, 1},
+    };
+    auto veil = World().CreateObject("Veil")->AddComponent<Veil>();
+    for (const Case& c : cases) {
+        veil->blend = c.blend;
+        veil->quadAlpha = c.quadAlpha;
+        std::copy(c.cornerAlphas.begin(), c.cornerAlphas.end(), veil->cornerAlphas);
+        const Image shot = Shot();
+        const std::string what = fmt::format("blend {}, quad alpha {}", static_cast<int>(c.blend), c.quadAlpha);
+        EXPECT_EQ(Drawing().LastFrame().drawCalls, c.drawCalls) << what;
+        EXPECT_EQ(Drawing().LastFrame().quads, c.quads) << what;
+        if (c.drawCalls == 0) {
+            EXPECT_EQ(At(shot, {1920, 1080}), blue) << what;
+        }
+    }
 }
 
 } // namespace
