@@ -46,7 +46,11 @@ void Physics::AddTo(Registry<T>& registry, T& collider) {
         for (size_t i = 0; i < registry.entries.size(); ++i) {
             if (auto entry = registry.entries[i].lock(); entry && entry->Slot().index == i) {
                 entry->Slot().index = kept;
-                registry.entries[kept++] = std::move(registry.entries[i]);
+                // Moving an entry onto itself would empty it: the colliders before the first hole would be lost.
+                if (kept != i) {
+                    registry.entries[kept] = std::move(registry.entries[i]);
+                }
+                ++kept;
             }
         }
         registry.entries.resize(kept);
