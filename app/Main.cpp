@@ -1,6 +1,7 @@
 #include "Options.h"
 #include "Run.h"
 #include "engine/core/Application.h"
+#include "engine/render/FramePace.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,10 +18,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     using Clock = std::chrono::steady_clock;
-    constexpr auto frame = std::chrono::microseconds(16667);
     auto last = Clock::now();
     while (!run.Finished()) {
         const auto start = Clock::now();
+        const auto* pace = run.App().FindService<Engine::FramePace>();
+        const auto frame = std::chrono::microseconds(1'000'000 / (pace ? pace->FrameRate() : 60));
         run.Frame(std::chrono::duration<float>(start - last).count());
         last = start;
         // A minimised game sleeps; otherwise frames keep their pace, and a frame with nothing to draw costs little.

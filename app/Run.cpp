@@ -15,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/ProtectedStore.h"
+#include "engine/render/FramePace.h"
 #include "engine/render/PictureLoaders.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
@@ -155,6 +156,9 @@ std::string Run::Open() {
     AddHttp(*app);
     AddProtectedStore(*app);
     app->AddService(std::make_shared<AddressOpener>());
+    auto& pace = app->AddService(std::make_shared<FramePace>());
+    pace.refreshRate = [this] { return window->RefreshRate(); };
+    pace.onVSyncChanged = [this](bool on) { window->SetVSync(on); };
     app->AddFrameStep(FramePhase::Fixed, [&input] { input.AfterFixedStep(); });
     app->AddFrameStep(FramePhase::Animate, [this, &tweens] { tweens.Update(app->GetTime()); });
     auto& skeletons = app->AddService(std::make_shared<SkeletonAnimator>());

@@ -117,6 +117,19 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 
 Window::~Window() = default;
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(native->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+bool Window::SetVSync(bool on) {
+    return SDL_RenderSetVSync(native->renderer, on ? 1 : 0) == 0;
+}
+
 glm::ivec2 Window::Size() const {
     glm::ivec2 size(0);
     SDL_GetWindowSize(native->window, &size.x, &size.y);

@@ -41,6 +41,10 @@ public:
     /// The size in the display's pixels, which drawing uses: larger than Size() on a high-density display.
     glm::ivec2 PixelSize() const;
     bool Minimised() const { return minimised; }
+    /// Refreshes a second of the display the window is on; 0 when it cannot tell.
+    int RefreshRate() const;
+    /// Whether presenting a frame waits for the display's refresh; false when the renderer cannot say.
+    bool SetVSync(bool on);
     /// True for the software renderer, false when drawing is accelerated.
     bool IsSoftware() const;
     /// Bumped when what was shown may have been lost or resized, so that the next frame is drawn again.

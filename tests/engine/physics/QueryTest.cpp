@@ -60,6 +60,25 @@ TEST_F(Queries, CollidersSwitchedOffAndOnAgainInNumbersLeaveTheOthersInPlace) {
     EXPECT_TRUE(kept->Enabled());
 }
 
+TEST_F(Queries, CollidersSwitchedOffAndOnAgainLeaveTheOthersInPlace) {
+    // Two that stay first, then many that go off together and come back, as a scene's tap targets do while a
+    // prop is held: tidying the list of colliders keeps those that never went.
+    Box("Kept", {0, 0, 0}, {2, 2});
+    Box("AlsoKept", {0, 0, 1}, {2, 2});
+    std::vector<Ref<BoxCollider2D>> others;
+    for (int i = 0; i < 5; ++i) {
+        others.push_back(Box("Other" + std::to_string(i), {9, 9, 0}));
+    }
+    for (const auto& other : others) {
+        other->SetEnabled(false);
+    }
+    for (const auto& other : others) {
+        other->SetEnabled(true);
+    }
+    EXPECT_THAT(Names(physics.OverlapPointAll({0, 0})), ElementsAre("Kept", "AlsoKept"));
+    EXPECT_EQ(physics.OverlapPointAll({9, 9}).size(), 5u);
+}
+
 TEST_F(Queries, ShapesFollowTurnedScaledAndFlatPlacements) {
     struct Case {
         const char* what;

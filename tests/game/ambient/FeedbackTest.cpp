@@ -3,6 +3,7 @@
 #include "engine/behaviour/BehaviourTrees.h"
 #include "engine/behaviour/BehaviourTypes.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/render/FramePace.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/DataFile.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,7 @@
 #include "framework/core/EventCenter.h"
 #include "framework/core/EventName.h"
 #include "framework/core/Visitor.h"
+#include "game/interface/widgets/feedback/FPSMgr.h"
 #include "game/interface/widgets/feedback/InterfaceFeel.h"
 #include "game/interface/widgets/feedback/ScreenBorders.h"
 #include "game/interface/widgets/feedback/TouchRipples.h"
@@ -137,6 +139,22 @@ TEST_F(Feedback, TheSpriteColourTaskWaitsForItsTweenOnlyWhenAsked) {
     Run(0.7f);
     EXPECT_EQ(patient->Status(), Engine::TaskStatus::Success);
     EXPECT_EQ(sprite->GetColor().r, 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Feedback, TheFrameRateFollowsTheScreenWithoutWaitingForItsRefresh) {
+    auto& pace = app.AddService(std::make_shared<Engine::FramePace>());
+    pace.refreshRate = [] { return 75; };
+    bool waits = true;
+    pace.onVSyncChanged = [&waits](bool on) { waits = on; };
+    app.GetWorld().CreateObject("Launcher")->AddComponent<FPSMgr>();
+    Frames(1);
+    EXPECT_EQ(pace.VSyncCount(), 0);
+    EXPECT_FALSE(waits);
+    EXPECT_EQ(pace.FrameRate(), 75);
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "game/content/books/ArtistInfoBookControl.h"
 #include "game/content/books/BookWindow.h"
 #include "game/core/flow/EventConst.h"
+#include "game/core/flow/FlowManager.h"
 #include "game/core/flow/GameController.h"
+#include "game/core/flow/GameFlows.h"
 #include "game/core/progress/GlobalProgressSaveData.h"
 #include "game/core/progress/MiniGameManager.h"
 #include "game/core/progress/MiniGameSaveData.h"
@@ -206,11 +208,20 @@ TEST_F(Book, ABookClosedByTheBackKeyMidAnimationAnswersAgainAtItsPage) {
     EXPECT_EQ(window->CurrentPageIndex(), 1) << "and the buttons answer";
 }
 
-TEST_F(Book, OutsideTheMainGameABookFoundOpensNothing) {
+TEST_F(Book, ABookFoundInTheMainGameOpensItsWindowAndNowhereElse) {
     auto window = BookWindow::Instance();
     Visitor::MiniGame().Unlock("P4_getBook");
     Frames(2);
     EXPECT_FALSE(Visitor::Window()->IsOpened(window)) << "outside the main game nothing opens";
+
+    Visitor::Flow().Change<FlowMainGame>();
+    Visitor::MiniGame().Unlock("openBook_amberveil");
+    Frames(2);
+    EXPECT_FALSE(Visitor::Window()->IsOpened(window)) << "another flag opens nothing";
+    Visitor::MiniGame().Unlock("B8_getBook");
+    Frames(2);
+    EXPECT_TRUE(Visitor::Window()->IsOpened(window));
+    Visitor::Flow().Change<FlowMenu>();
 }
 
 } // namespace

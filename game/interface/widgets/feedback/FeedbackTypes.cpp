@@ -1,6 +1,7 @@
 #include "game/interface/widgets/feedback/FeedbackTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/interface/widgets/feedback/FPSMgr.h"
 #include "game/interface/widgets/feedback/InterfaceFeel.h"
 #include "game/interface/widgets/feedback/LogoScene.h"
 #include "game/interface/widgets/feedback/ScreenBorders.h"
@@ -10,6 +11,7 @@
 namespace Quarrow {
 
 void RegisterFeedbackTypes(Engine::TypeRegistry& types) {
+    types.Register<FPSMgr>("Quarrow.FPSMgr");
     types.Register<ClickEffect>("Quarrow.ClickEffect");
     types.Register<MouseControl>("Quarrow.MouseControl");
     types.Register<InteractionBtnSound>("Quarrow.InteractionBtnSound");
