@@ -146,4 +146,20 @@ TEST_F(Birds, AHopMovesHalfAUnitTheWayTheBirdFacesUnlessItsHopsStayInPlace) {
     EXPECT_FALSE(Done());
 }
 
+TEST_F(Birds, ABirdTaskWithoutItsBirdLogsAndFails) {
+    holder->SetActive(true);
+    Errors();
+    for (const char* task : {"Quarrow.Nodes.BirdEnableClick: {enable: false}", "Quarrow.Nodes.BirdTurnAround: {}",
+                             "Quarrow.Nodes.BirdMoveOnce: {}"}) {
+        Tree(Object("Lost"), std::string("tree: {Selector: [") + task + ", Test.Note: {note: refused}]}\n")
+            ->EnableTree();
+        Frames(1);
+        EXPECT_TRUE(Done()) << task;
+        auto logged = Errors();
+        ASSERT_EQ(logged.size(), 1u) << task;
+        EXPECT_THAT(logged[0], testing::HasSubstr("has no bird")) << task;
+    }
+    EXPECT_TRUE(bird->CanFly()) << "no bird was touched";
+}
+
 } // namespace

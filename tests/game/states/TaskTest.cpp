@@ -154,6 +154,19 @@ TEST_F(Tasks, TreesChangeAndAskBothMachinesAndAMisuseFailsTheTaskOnly) {
     EXPECT_THAT(Ticks(), testing::Not(testing::Contains("perching tick")));
 }
 
+TEST_F(Tasks, ATaskMissingItsMachineSkeletonOrTreeLogsAndFails) {
+    for (const char* task : {"Quarrow.Nodes.BehaviorFsmChangeState: {name: Fly}", "Quarrow.Nodes.ClearTrack: {}",
+                             "Quarrow.Nodes.UntilAnim: {waitAnimName: wave}",
+                             "Quarrow.Nodes.UntilSkeletonEvent: {eventName: talk}", "Quarrow.Nodes.EnableTree: {}"}) {
+        Run(std::string("Selector: [") + task + ", Test.Note: {note: refused}]");
+        Frames(1);
+        EXPECT_THAT(Ticks(), testing::Contains("refused tick")) << task;
+        auto logged = Errors();
+        ASSERT_EQ(logged.size(), 1u) << task;
+        EXPECT_THAT(logged[0], HasSubstr("has no")) << task;
+    }
+}
+
 TEST_F(Tasks, ATreeStartsTriggersAndOtherTrees) {
     Note("bell");
     auto other = NotingTree("other");

@@ -1,6 +1,7 @@
 #include "game/content/ambient/bird/BirdTasks.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/AnimationState.h"
@@ -9,10 +10,27 @@
 
 namespace Quarrow::Nodes {
 
+namespace {
+
+/// A bird task without its bird reports the scene's fault and fails.
+bool HasBird(Engine::BehaviourTask& task, const Engine::Ref<LittleBird>& bird) {
+    if (bird) {
+        return true;
+    }
+    Engine::Log::Error("{}: {} has no bird", task.Owner().Path(), task.Label());
+    return false;
+}
+
+} // namespace
+
 void BirdMotionTask::OnActionStart() {
     auto target = bird.Value();
+    if (!HasBird(*this, target)) {
+        TaskFailure();
+        return;
+    }
     auto* app = Engine::Application::Current();
-    if (!target || !app) {
+    if (!app) {
         TaskSuccess();
         return;
     }
@@ -28,9 +46,12 @@ Engine::Task<> BirdMotionTask::Run(uint64_t run, Engine::Ref<LittleBird> target)
 }
 
 void BirdEnableClick::OnActionStart() {
-    if (auto target = bird.Value()) {
-        target->EnableClick(enable);
+    auto target = bird.Value();
+    if (!HasBird(*this, target)) {
+        TaskFailure();
+        return;
     }
+    target->EnableClick(enable);
     TaskSuccess();
 }
 

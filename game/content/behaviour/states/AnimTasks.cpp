@@ -1,6 +1,8 @@
 #include "game/content/behaviour/states/AnimTasks.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/core/progress/AnimSaveData.h"
@@ -9,19 +11,36 @@ namespace Quarrow::Nodes {
 
 using Engine::TaskStatus;
 
-void ClearTrack::OnActionStart() {
-    if (skAnim) {
-        skAnim->State().SetEmptyClip(trackIndex, 0);
+namespace {
+
+/// A task without its skeleton reports the scene's fault and fails, rather than pass or wait for ever unseen.
+bool HasSkeleton(Engine::BehaviourTask& task, const Engine::Ref<Engine::Skeleton>& skeleton) {
+    if (skeleton) {
+        return true;
     }
+    Engine::Log::Error("{}: {} has no skeleton", task.Owner().Path(), task.Label());
+    return false;
+}
+
+} // namespace
+
+void ClearTrack::OnActionStart() {
+    if (!HasSkeleton(*this, skAnim)) {
+        TaskFailure();
+        return;
+    }
+    skAnim->State().SetEmptyClip(trackIndex, 0);
     TaskSuccess();
 }
 
 TaskStatus UntilAnim::OnActionUpdate() {
-    if (animation) {
-        auto entry = animation->State().Current(track);
-        if (entry && !entry->IsEmptyClip() && entry->ClipName() == waitAnimName) {
-            TaskSuccess();
-        }
+    if (!HasSkeleton(*this, animation)) {
+        TaskFailure();
+        return Status();
+    }
+    auto entry = animation->State().Current(track);
+    if (entry && !entry->IsEmptyClip() && entry->ClipName() == waitAnimName) {
+        TaskSuccess();
     }
     return Status();
 }
@@ -29,10 +48,12 @@ TaskStatus UntilAnim::OnActionUpdate() {
 void UntilSkeletonEvent::OnActionStart() {
     // One listener per task, however often it starts.
     StopListening();
-    if (skAnim) {
-        skAnim->State().onEvent += Engine::Bind(this, &UntilSkeletonEvent::OnSkeletonEvent);
-        heard = skAnim;
+    if (!HasSkeleton(*this, skAnim)) {
+        TaskFailure();
+        return;
     }
+    skAnim->State().onEvent += Engine::Bind(this, &UntilSkeletonEvent::OnSkeletonEvent);
+    heard = skAnim;
 }
 
 void UntilSkeletonEvent::OnActionEnd() {

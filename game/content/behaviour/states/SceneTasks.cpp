@@ -1,6 +1,7 @@
 #include "game/content/behaviour/states/SceneTasks.h"
 
 #include "engine/behaviour/BehaviourTree.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 
@@ -18,9 +19,12 @@ std::string StartTrigger::OnCheckNodeComment() {
 }
 
 void EnableTree::OnActionStart() {
-    if (tree) {
-        tree->EnableTree();
+    if (!tree) {
+        Engine::Log::Error("{}: {} has no tree", Owner().Path(), Label());
+        TaskFailure();
+        return;
     }
+    tree->EnableTree();
     TaskSuccess();
 }
 

@@ -14,9 +14,12 @@ using Engine::TaskStatus;
 
 void BehaviorFsmChangeState::OnActionStart() {
     Engine::Log::Info("切换状态{}", Owner().Name());
-    if (fsm) {
-        fsm->Change(name);
+    if (!fsm) {
+        Engine::Log::Error("{}: {} has no machine", Owner().Path(), Label());
+        TaskFailure();
+        return;
     }
+    fsm->Change(name);
     TaskSuccess();
 }
 
