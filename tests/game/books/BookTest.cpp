@@ -208,6 +208,33 @@ TEST_F(Book, ABookClosedByTheBackKeyMidAnimationAnswersAgainAtItsPage) {
     EXPECT_EQ(window->CurrentPageIndex(), 1) << "and the buttons answer";
 }
 
+TEST_F(Book, CoinsAndPageSurviveAReloadAndANewGameClearsOnlyACountedChapter) {
+    PickCoin("c1");
+    PickCoin("c2");
+    ArtistInfoBookControl::Instance().TryUseCoin(CardDataId::amberveil);
+    Record().SetPage(3, "amberveil");
+    auto store = Saves().Global();
+    EXPECT_EQ(store->GetString(ArtistInfoBookSaveData::KEY, ""), R"({"amberveil":2})");
+    EXPECT_EQ(store->GetString(ArtistInfoBookSaveData::KEY1, ""), R"({"amberveil":1})");
+    EXPECT_EQ(store->GetString(ArtistInfoBookSaveData::KEY2, ""), R"({"amberveil":3})");
+
+    store->ForceLoadData("{}");
+    EXPECT_EQ(Record().GetCoinCount("amberveil"), 0);
+    store->ForceLoadData(R"({"CoinCount_SaveData":"{\"amberveil\":2}","CurrentCoinCount_SaveData":"{\"amberveil\":1}",)"
+                         R"("CurrentBookPage_SaveData":"{\"amberveil\":3}"})");
+    EXPECT_EQ(Record().GetCoinCount("amberveil"), 2);
+    EXPECT_EQ(Record().GetCoinCurrentCount("amberveil"), 1);
+    EXPECT_EQ(Record().GetPage("amberveil"), 3);
+
+    Record().CleanCoin("brightcrag");
+    EXPECT_EQ(store->GetString(ArtistInfoBookSaveData::KEY, ""), R"({"amberveil":2})") << "never counted: unchanged";
+    Record().CleanCoin("amberveil");
+    EXPECT_EQ(Record().GetCoinCount("amberveil"), 0);
+    EXPECT_EQ(Record().GetCoinCurrentCount("amberveil"), 0);
+    EXPECT_EQ(Record().GetPage("amberveil"), 0);
+    EXPECT_EQ(store->GetString(ArtistInfoBookSaveData::KEY2, ""), R"({"amberveil":0})") << "and saved";
+}
+
 TEST_F(Book, ABookFoundInTheMainGameOpensItsWindowAndNowhereElse) {
     auto window = BookWindow::Instance();
     Visitor::MiniGame().Unlock("P4_getBook");

@@ -63,6 +63,7 @@ void Cloud::Describe(Engine::TypeBuilder<Cloud>& type) {
         .Field("_from", &Cloud::_from)
         .Field("_to", &Cloud::_to)
         .Method("RandomInit", &Cloud::RandomInit)
+        .Method("ChangeCloud", &Cloud::ChangeCloud)
         .Method("SetSpeed", &Cloud::SetSpeed);
 }
 
